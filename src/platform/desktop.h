@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The desktop around the game. A headless run has a clipboard of its own, and only records what it would
+// open.
+namespace Desktop {
+
+std::string Clipboard();
+void SetClipboard(std::string_view text);
+
+// Hands an http, https or mailto address to the player's own program for it. Anything else is refused.
+bool OpenUrl(std::string_view url);
+// Every address accepted in this run, oldest first.
+const std::vector<std::string>& OpenedUrls();
+
+}  // namespace Desktop

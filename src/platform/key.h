@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// clang-format off
+enum class Key {
+  None,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+  Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Escape, Space, Return, Tab, Backspace, Delete, Home, End, PageUp, PageDown,
+  Left, Right, Up, Down,
+  LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+  Count
+};
+// clang-format on
+
+// The name as above, but "0" to "9" for the digits.
+std::string_view KeyName(Key key);
+// In any case.
+std::optional<Key> KeyFromName(std::string_view name);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Pixel {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+// An image in memory: RGBA bytes with straight alpha, in rows from the top, with no padding.
+class Picture {
+ public:
+  Picture() = default;
+  Picture(int width, int height, Pixel fill = {});
+
+  static std::optional<Picture> DecodePng(std::string_view bytes);
+  static std::optional<Picture> Load(const std::filesystem::path& file);
+  // Empty for an empty picture.
+  std::string EncodePng() const;
+  bool Save(const std::filesystem::path& file) const;
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  bool IsEmpty() const { return pixels.empty(); }
+  // Bytes in a row.
+  int Pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
+  Pixel* Data() { return pixels.data(); }
+  const Pixel* Data() const { return pixels.data(); }
+  // From the top left; the place must be inside the picture.
+  Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+  // The part of that rectangle which is inside the picture.
+  Picture Cropped(int left, int top, int cropWidth, int cropHeight) const;
+  // Takes the nearest pixel, with no smoothing.
+  Picture Rescaled(int newWidth, int newHeight) const;
+
+  bool operator==(const Picture&) const = default;
+
+ private:
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+};

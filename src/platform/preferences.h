@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+using PreferenceValue = std::variant<int, float, std::string>;
+
+// While one of these from Preferences::HoldCommits lives, background commits wait, so that changes which
+// belong together reach the disk together. The default holds nothing.
+class CommitHold {
+ public:
+  CommitHold() = default;
+  explicit CommitHold(std::shared_ptr<const void> token) : token(std::move(token)) {}
+
+  void Release() { token.reset(); }
+  bool IsHeld() const { return token != nullptr; }
+
+ private:
+  std::shared_ptr<const void> token;
+};
+
+// The player's stored keys. Reads and writes touch memory only; changes go to disk in the background as one
+// transaction, at most once a second. Without a Platform there is no disk behind it.
+namespace Preferences {
+
+// A missing key, or one that holds another kind of value, gives the fallback.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+std::optional<PreferenceValue> Find(std::string_view key);
+bool HasKey(std::string_view key);
+// Sorted.
+std::vector<std::string> Keys();
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void Set(std::string_view key, PreferenceValue value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// Changes are normally gathered for a second; this sends them as early as a commit is allowed. It never
+// waits.
+void Flush();
+[[nodiscard]] CommitHold HoldCommits();
+// For after the pause, focus-loss and quit steps: commits despite any hold, and waits for the disk. On
+// failure it gives false, and the changes are tried again later.
+bool CommitNow();
+
+// Platform calls these. Open throws StartError; the end of the run commits and closes.
+void Open(const std::filesystem::path& folder);
+void Poll();
+
+}  // namespace Preferences
