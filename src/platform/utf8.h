@@ -18,7 +18,7 @@ size_t Length(std::string_view text);
 // As much of that range of characters as the text has.
 std::string Substring(std::string_view text, size_t first, size_t count = std::string::npos);
 
-// These cover the Latin, Greek and Cyrillic alphabets, whatever the process's locale.
+// For every alphabet, whatever the locale of the process.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 

@@ -1,0 +1,51 @@
+#include "platform/desktop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/log.h"
+#include "platform/run_state.h"
+#include "platform/utf8.h"
+#include "platform/window.h"
+
+namespace {
+
+struct DesktopRecord {
+  std::string clipboard;
+  std::vector<std::string> openedUrls;
+};
+
+// The opener would also take an option or run a local file.
+bool IsSafeToOpen(std::string_view url) {
+  if (std::ranges::any_of(url, [](unsigned char byte) { return byte < ' '; })) return false;
+  std::string lowered = Utf8::ToLower(url);
+  return lowered.starts_with("https://") || lowered.starts_with("http://") || lowered.starts_with("mailto:");
+}
+
+}  // namespace
+
+std::string Desktop::Clipboard() {
+  if (Window::IsHeadless()) return RunState<DesktopRecord>().clipboard;
+  std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+  return text ? text.get() : "";
+}
+
+void Desktop::SetClipboard(std::string_view text) {
+  if (Window::IsHeadless()) {
+    RunState<DesktopRecord>().clipboard = text;
+  } else if (SDL_SetClipboardText(std::string(text).c_str()) != 0) {
+    Log::Warning("Cannot copy to the clipboard: {}", SDL_GetError());
+  }
+}
+
+bool Desktop::OpenUrl(std::string_view url) {
+  if (!IsSafeToOpen(url)) return false;
+  const std::string& address = RunState<DesktopRecord>().openedUrls.emplace_back(url);
+  // SDL hands the address to xdg-open as one argument, with no shell between.
+  if (Window::IsHeadless() || SDL_OpenURL(address.c_str()) == 0) return true;
+  Log::Warning("Cannot open an address: {}", SDL_GetError());
+  return false;
+}
+
+const std::vector<std::string>& Desktop::OpenedUrls() { return RunState<DesktopRecord>().openedUrls; }

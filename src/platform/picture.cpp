@@ -1,0 +1,85 @@
+#include "platform/picture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/files.h"
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
+
+size_t AppendToText(SDL_RWops* stream, const void* bytes, size_t size, size_t count) {
+  static_cast<std::string*>(stream->hidden.unknown.data1)
+      ->append(static_cast<const char*>(bytes), size * count);
+  return count;
+}
+
+}  // namespace
+
+Picture::Picture(int width, int height, Pixel fill) {
+  if (width <= 0 || height <= 0) return;
+  this->width = width;
+  this->height = height;
+  pixels.assign(static_cast<size_t>(width) * height, fill);
+}
+
+std::optional<Picture> Picture::DecodePng(std::string_view bytes) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!stream) return std::nullopt;
+  Surface surface = Own(IMG_LoadPNG_RW(stream));
+  SDL_RWclose(stream);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) return std::nullopt;
+  Picture picture(surface->w, surface->h);
+  SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, picture.Data(), picture.Pitch());
+  return picture;
+}
+
+std::optional<Picture> Picture::Load(const std::filesystem::path& file) {
+  std::optional<std::string> bytes = Files::Read(file);
+  return bytes ? DecodePng(*bytes) : std::nullopt;
+}
+
+std::string Picture::EncodePng() const {
+  if (IsEmpty()) return "";
+  Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Data()), width, height, 32,
+                                                           Pitch(), SDL_PIXELFORMAT_RGBA32));
+  std::string bytes;
+  SDL_RWops stream{};
+  stream.write = AppendToText;
+  stream.hidden.unknown.data1 = &bytes;
+  return surface && IMG_SavePNG_RW(surface.get(), &stream, 0) == 0 ? bytes : "";
+}
+
+bool Picture::Save(const std::filesystem::path& file) const {
+  std::string bytes = EncodePng();
+  return !bytes.empty() && Files::Write(file, bytes);
+}
+
+Picture Picture::Cropped(int left, int top, int cropWidth, int cropHeight) const {
+  int right = std::min(left + cropWidth, width);
+  int bottom = std::min(top + cropHeight, height);
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  Picture part(right - left, bottom - top);
+  for (int y = 0; y < part.height; ++y) std::copy_n(&At(left, top + y), part.width, &part.At(0, y));
+  return part;
+}
+
+Picture Picture::Rescaled(int newWidth, int newHeight) const {
+  Picture scaled(newWidth, newHeight);
+  if (IsEmpty()) return scaled;
+  for (int y = 0; y < scaled.height; ++y) {
+    auto sourceY = static_cast<int>(int64_t{y} * height / newHeight);
+    for (int x = 0; x < scaled.width; ++x)
+      scaled.At(x, y) = At(static_cast<int>(int64_t{x} * width / newWidth), sourceY);
+  }
+  return scaled;
+}
