@@ -139,8 +139,11 @@ bool ReadToken(Reader& reader, Token token, Fields& fields) {
       return width <= 2 ? reader.Number(fields.month, width, 2) : reader.Name(fields.month, kMonths);
     case 'd':
       return width <= 2 ? reader.Number(fields.day, width, 2) : reader.Name(fields.weekday, kWeekdays);
-    case 'H':
     case 'h':
+      // With no AM or PM, it is morning.
+      fields.halfOfDay = std::max(fields.halfOfDay, 1);
+      [[fallthrough]];
+    case 'H':
       return reader.Number(fields.hour, width, 2);
     case 'm':
       return reader.Number(fields.minute, width, 2);

@@ -1,0 +1,192 @@
+#include "platform/preferences.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/fresh_run.h"
+#include "platform/log.h"
+#include "platform/preference_file.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class StoredPreferences : public FreshRun {
+ protected:
+  StoredPreferences() { Restart(); }
+  ~StoredPreferences() override { EndRunState(); }
+
+  void Restart() {
+    EndRunState();
+    Preferences::Open(folder.Path());
+  }
+
+  static void RunFor(double seconds) {
+    Preferences::Poll();
+    Clock::Advance(seconds);
+    Preferences::Poll();
+  }
+
+  // Whether the background thread has put this value of "count" on disk, given that long to do it.
+  bool ReachesDisk(int count, std::chrono::milliseconds patience = 20s) {
+    for (auto waited = 0ms; waited < patience; waited += 5ms) {
+      std::this_thread::sleep_for(5ms);
+      if (PreferenceFile(folder.Path()).Load()["count"] == PreferenceValue(count)) return true;
+    }
+    return false;
+  }
+
+  TemporaryFolder folder;
+  std::filesystem::path file = folder.Path() / "preferences.db";
+};
+
+TEST_F(StoredPreferences, KeepEachKindAndEachDeletionAcrossARestart) {
+  const std::string awkward("ñ'\0;", 5);
+  Preferences::SetInt("old", 1);
+  Restart();
+  Preferences::DeleteAll();
+  Preferences::SetInt("int", -7);
+  Preferences::SetFloat("float", 3);
+  Preferences::SetString("digits", "12");
+  Preferences::SetString("empty", "");
+  Preferences::SetString("text", awkward);
+  Restart();
+  EXPECT_THAT(Preferences::Keys(), ElementsAre("digits", "empty", "float", "int", "text"));
+  EXPECT_EQ(Preferences::GetInt("int"), -7);
+  EXPECT_EQ(Preferences::GetFloat("float"), 3);
+  EXPECT_EQ(Preferences::GetInt("digits", 5), 5);
+  EXPECT_EQ(Preferences::GetString("empty", "fallback"), "");
+  EXPECT_EQ(Preferences::GetString("text"), awkward);
+}
+
+TEST_F(StoredPreferences, CommitAtMostOnceASecondAndNotWhileHeld) {
+  Preferences::SetInt("count", 1);
+  Preferences::Flush();
+  RunFor(0);
+  EXPECT_TRUE(ReachesDisk(1));
+
+  Preferences::SetInt("count", 2);
+  Preferences::Flush();
+  RunFor(0.9);
+  EXPECT_FALSE(ReachesDisk(2, 50ms));
+  RunFor(0.2);
+  EXPECT_TRUE(ReachesDisk(2));
+
+  CommitHold hold = Preferences::HoldCommits();
+  Preferences::SetInt("count", 3);
+  RunFor(5);
+  EXPECT_FALSE(ReachesDisk(3, 50ms));
+  hold.Release();
+  RunFor(0);
+  EXPECT_TRUE(ReachesDisk(3));
+
+  hold = Preferences::HoldCommits();
+  Preferences::SetInt("count", 4);
+  EXPECT_TRUE(Preferences::CommitNow());
+  EXPECT_TRUE(ReachesDisk(4, 1ms));
+}
+
+TEST_F(StoredPreferences, SetADamagedFileAsideAndUseTheLastGoodStart) {
+  Preferences::SetInt("count", 1);
+  Restart();
+  EndRunState();
+  std::string sound = *Files::Read(file);
+  const std::pair<std::string, const char*> damages[] = {
+      {"not a database at all", ".damaged"},
+      {sound.substr(0, sound.size() / 2), ".damaged-2"},
+      {sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x'), ".damaged-3"},
+      {"", ".damaged-4"}};
+  for (const auto& [bytes, suffix] : damages) {
+    Files::Write(file, bytes);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 1) << suffix;
+    EndRunState();
+  }
+  for (const auto& [bytes, suffix] : damages) EXPECT_EQ(Files::Read(file.string() + suffix), bytes) << suffix;
+}
+
+TEST_F(StoredPreferences, StartAfreshWhenTheCopyIsDamagedToo) {
+  EndRunState();
+  Files::Write(file, "rubbish");
+  Files::Write(folder.Path() / "preferences.last-good.db", "more rubbish");
+  Restart();
+  Preferences::SetInt("count", 1);
+  Restart();
+  EXPECT_THAT(Preferences::Keys(), ElementsAre("count"));
+  EXPECT_EQ(Files::Read(file.string() + ".damaged"), "rubbish");
+}
+
+TEST_F(StoredPreferences, SurviveAFullDiskAndRetry) {
+  Preferences::SetInt("count", 1);
+  EndRunState();
+  // In a process of its own, since the limit and the expected error are process-wide.
+  auto playOnFullDisk = [this] {
+    Restart();
+    int errors = 0;
+    Log::SetListener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    rlimit tight{64 * 1024, roomy.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    Preferences::SetInt("count", 2);
+    Preferences::SetString("big", std::string(200'000, 'x'));
+    if (Preferences::CommitNow() || Preferences::CommitNow()) _exit(1);
+    if (errors != 1 || !ReachesDisk(1, 1ms)) _exit(2);
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    RunFor(1);
+    _exit(ReachesDisk(2) ? 0 : 3);
+  };
+  EXPECT_EXIT(playOnFullDisk(), testing::ExitedWithCode(0), "Cannot save");
+}
+
+constexpr int kKeysInARound = 40;
+
+std::string TextOfRound(int round) { return std::string(3000, 'a' + round % 26); }
+
+[[noreturn]] void CommitRoundsForever(int reportPipe) {
+  for (int round = Preferences::GetInt("count") + 1;; ++round) {
+    Preferences::SetInt("count", round);
+    for (int key = 0; key < kKeysInARound; ++key)
+      Preferences::SetString(std::to_string(key), TextOfRound(round));
+    if (!Preferences::CommitNow() || write(reportPipe, &round, sizeof round) < 0) _exit(1);
+  }
+}
+
+TEST_F(StoredPreferences, HoldOneWholeCommitAfterSigkill) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    EndRunState();
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Restart();
+      CommitRoundsForever(report[1]);
+    }
+    close(report[1]);
+    int confirmed = 0;
+    ASSERT_GT(read(report[0], &confirmed, sizeof confirmed), 0);
+    std::this_thread::sleep_for(attempt * 370us);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (read(report[0], &confirmed, sizeof confirmed) > 0) continue;
+    close(report[0]);
+
+    Restart();
+    int round = Preferences::GetInt("count");
+    ASSERT_GE(round, confirmed);
+    for (int key = 0; key < kKeysInARound; ++key)
+      ASSERT_EQ(Preferences::GetString(std::to_string(key)), TextOfRound(round));
+  }
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+}
+
+}  // namespace

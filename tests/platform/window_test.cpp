@@ -1,0 +1,79 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "platform/fresh_run.h"
+#include "platform/input_translator.h"
+#include "platform/picture.h"
+
+namespace {
+
+using Screen = FreshRun;
+
+TEST_F(Screen, LetterboxesOnlyOutsideThePhoneShapes) {
+  EXPECT_EQ(Window::FitView({540, 960}), (PixelRect{0, 0, 540, 960}));
+  EXPECT_EQ(Window::FitView({1920, 1080}), (PixelRect{555, 0, 810, 1080}));
+  EXPECT_EQ(Window::FitView({300, 1000}), (PixelRect{0, 150, 300, 700}));
+}
+
+TEST_F(Screen, StartsNoVideoWhenHeadlessUntilPixelsAreNeeded) {
+  Window::Open(true, PixelSize{90, 160}, false);
+  Window::PumpEvents();
+  EXPECT_EQ(Window::ViewSize(), (PixelSize{90, 160}));
+  EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
+
+  SDL_SetRenderDrawColor(Window::Renderer(), 10, 20, 30, 255);
+  SDL_RenderClear(Window::Renderer());
+  Picture shot(90, 160);
+  SDL_RenderReadPixels(Window::Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.Data(), shot.Pitch());
+  EXPECT_EQ(shot.At(89, 159), (Pixel{10, 20, 30, 255}));
+}
+
+TEST(InputTranslator, GivesViewPixelsFromTheBottomLeftOnADenseLetterboxedWindow) {
+  InputTranslator translator;
+  translator.SetWindowSize({2000, 800}, {1000, 400});
+  std::optional<InputEvent> press = translator.Translate(
+      {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 360, .y = 390}});
+  ASSERT_TRUE(press);
+  EXPECT_FLOAT_EQ(press->x, 20);
+  EXPECT_FLOAT_EQ(press->y, 20);
+  EXPECT_EQ(press->button, MouseButton::Right);
+}
+
+TEST(InputTranslator, GivesATouchTheLowestFreeNumber) {
+  InputTranslator translator;
+  auto touch = [&](Uint32 type, int id) {
+    return translator.Translate({.tfinger = {.type = type, .fingerId = id}}).value().finger;
+  };
+  EXPECT_EQ(touch(SDL_FINGERDOWN, 71), 0);
+  EXPECT_EQ(touch(SDL_FINGERDOWN, 72), 1);
+  EXPECT_EQ(touch(SDL_FINGERUP, 71), 0);
+  EXPECT_EQ(touch(SDL_FINGERMOTION, 72), 1);
+  EXPECT_EQ(touch(SDL_FINGERDOWN, 73), 0);
+}
+
+TEST(InputTranslator, AgreesWithTheKeyNames) {
+  const std::pair<SDL_Keycode, const char*> cases[] = {
+      {SDLK_z, "z"},     {SDLK_9, "9"},           {SDLK_KP_0, "Keypad0"}, {SDLK_KP_9, "Keypad9"},
+      {SDLK_F12, "F12"}, {SDLK_ESCAPE, "Escape"}, {SDLK_RALT, "RightAlt"}};
+  for (auto [code, name] : cases) {
+    SDL_Event event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code}}};
+    EXPECT_EQ(InputTranslator().Translate(event).value().key, KeyFromName(name)) << name;
+  }
+}
+
+TEST(Picture, SurvivesPngCroppingAndRescaling) {
+  const Pixel faint{200, 100, 50, 3};
+  Picture picture(3, 2, {1, 2, 3, 255});
+  picture.At(2, 0) = faint;
+  std::string png = picture.EncodePng();
+  EXPECT_EQ(Picture::DecodePng(png), picture);
+  EXPECT_FALSE(Picture::DecodePng(png.substr(0, 40)));
+  EXPECT_FALSE(Picture::DecodePng(""));
+  EXPECT_EQ(picture.Cropped(2, -4, 9, 5), Picture(1, 1, faint));
+  EXPECT_TRUE(picture.Cropped(5, 0, 2, 2).IsEmpty());
+  EXPECT_EQ(picture.Rescaled(6, 4).Cropped(4, 0, 2, 2), Picture(2, 2, faint));
+}
+
+}  // namespace
