@@ -1,0 +1,23 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "app/game_run.h"
+#include "platform/device.h"
+
+int main(int argc, char** argv) {
+  PlatformOptions options;
+  std::string scene;
+  CLI::App commandLine("Zukiholm: a calm island that changes by the hour.", "zukiholm");
+  commandLine.set_version_flag("--version", "Zukiholm " + Device::AppVersion());
+  commandLine.add_option("--data-dir", options.dataFolder, "Where the island is saved")->type_name("DIR");
+  commandLine.add_option("--scene", scene, "Start in a developer scene")->type_name("NAME");
+  CLI11_PARSE(commandLine, argc, argv);
+
+  try {
+    GameRun(options, scene).Play();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "zukiholm: {}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,97 @@
+#include "engine/core/engine.h"
+
+#include "engine/core/application.h"
+#include "engine/core/frame_time.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/scenes.h"
+#include "engine/core/world.h"
+#include "engine/data/resource_store.h"
+#include "platform/files.h"
+#include "platform/input_event.h"
+#include "platform/preferences.h"
+#include "platform/run_state.h"
+
+namespace {
+
+template <class Notify>
+void NotifyAll(std::string_view step, Notify notify) {
+  for (Component* component : World::FindAll<Component>())
+    if (component->IsAwake() && !component->IsDestroyed())
+      Guarded(step, component, [&] { notify(*component); });
+}
+
+}  // namespace
+
+Engine::Engine() { RunState<ResourceStore>().folder = Files::ResourceFolder(); }
+
+Engine::~Engine() {
+  Application::Quit();
+  NotifyAll("the quit step", [](Component& component) { component.OnQuit(); });
+  Leave();
+  World::DestroyAll();
+  FinishFrame();
+}
+
+void Engine::Frame(double seconds) {
+  TakeInput();
+  if (Application::IsPaused()) return FinishFrame();
+
+  Lifecycle& lifecycle = RunState<Lifecycle>();
+  RoutineScheduler& routines = RunState<RoutineScheduler>();
+  FrameTime::BeginFrame(seconds);
+  Scenes::RunRequests();
+  lifecycle.RunFirstFrames();
+
+  while (FrameTime::TakeFixedStep()) {
+    lifecycle.Run(Lifecycle::kFixedStep);
+    // @physics: step here
+
+    routines.Resume(RoutineScheduler::Phase::FixedStep);
+  }
+
+  // @input: dispatch pointer events here
+
+  lifecycle.Run(Lifecycle::kUpdate);
+  routines.Resume(RoutineScheduler::Phase::Update);
+  // @animation: advance here
+
+  lifecycle.Run(Lifecycle::kAfterUpdate);
+  // @ui: lay out here
+
+  routines.Resume(RoutineScheduler::Phase::EndOfFrame);
+  // @render: draw and present here
+
+  FinishFrame();
+}
+
+void Engine::TakeInput() {
+  while (const auto event = InputQueue::Pop()) {
+    using enum InputEvent::Kind;
+    if (event->kind == Pause || event->kind == Resume) SetPaused(event->kind == Pause);
+    if (event->kind == Focus || event->kind == Blur) SetFocused(event->kind == Focus);
+    if (event->kind == Quit) Application::Quit();
+  }
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(RunState<Application>().paused, paused) == paused) return;
+  NotifyAll("the pause step", [&](Component& component) { component.OnPause(paused); });
+  if (paused) Leave();
+}
+
+void Engine::SetFocused(bool focused) {
+  if (std::exchange(RunState<Application>().focused, focused) == focused) return;
+  NotifyAll("the focus step", [&](Component& component) { component.OnFocus(focused); });
+  if (!focused) Leave();
+}
+
+void Engine::Leave() {
+  Application::OnLeaving().Raise();
+  Preferences::CommitNow();
+}
+
+void Engine::FinishFrame() {
+  RunState<RoutineScheduler>().Sweep();
+  RunState<Lifecycle>().FreeDestroyed();
+}

@@ -1,0 +1,4 @@
+#include "engine/core/event.h"
+
+template class Callback<void()>;
+template class EventOf<void()>;

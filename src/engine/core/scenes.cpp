@@ -1,0 +1,91 @@
+#include "engine/core/scenes.h"
+
+#include "engine/core/ordered_map.h"
+#include "engine/core/world.h"
+#include "engine/data/copier.h"
+#include "engine/data/describe.h"
+#include "platform/log.h"
+#include "platform/run_state.h"
+
+namespace {
+
+struct SceneOrder : Record {
+  static void Describe(Type<SceneOrder>& type) {
+    type.Field("scenes", &SceneOrder::scenes);
+    type.Check([](const SceneOrder& order, Checker& check) {
+      for (const std::string& name : order.scenes) check.Expect("resource", "Scenes/" + name);
+    });
+  }
+
+  std::vector<std::string> scenes;
+};
+REGISTER_TYPE(SceneOrder);
+
+struct SceneState {
+  std::vector<std::shared_ptr<SceneLoad>> requests;
+  OrderedMap<std::string, int> loaded;
+  int lastNumber = 0;
+  Event<const std::string&> onLoaded;
+};
+
+void Activate(SceneLoad& load, const Node& scene) {
+  SceneState& state = RunState<SceneState>();
+  if (load.mode == LoadMode::Single) {
+    World::DestroyScenes();
+    state.loaded.clear();
+  }
+  int& number = state.loaded[load.name];
+  if (number == 0) number = ++state.lastNumber;
+  World::PlaceScene(CopyTree(scene), number);
+  load.progress = 1;
+  load.isDone = true;
+  state.onLoaded.Raise(load.name);
+  load.completed.Raise();
+}
+
+}  // namespace
+
+std::shared_ptr<SceneLoad> Scenes::Load(int index, LoadMode mode) {
+  const std::string name = NameOf(index);
+  return Load(name.empty() ? std::to_string(index) : name, mode);
+}
+
+std::shared_ptr<SceneLoad> Scenes::Load(std::string name, LoadMode mode) {
+  return RunState<SceneState>().requests.emplace_back(
+      std::make_shared<SceneLoad>(SceneLoad{std::move(name), mode}));
+}
+
+std::string Scenes::NameOf(int index) {
+  const auto* order = Resources::Load<SceneOrder>("Scenes/Order");
+  return order && index >= 0 && index < std::ssize(order->scenes) ? order->scenes[index] : "";
+}
+
+std::vector<std::string> Scenes::Loaded() {
+  std::vector<std::string> names;
+  for (const auto& [name, number] : RunState<SceneState>().loaded) names.push_back(name);
+  return names;
+}
+
+void Scenes::Merge(std::string_view from, std::string_view into) {
+  auto& loaded = RunState<SceneState>().loaded;
+  if (from == into || !loaded.Contains(from) || !loaded.Contains(into)) return;
+  World::MoveScene(*loaded.Find(from), *loaded.Find(into));
+  loaded.Remove(from);
+}
+
+Event<const std::string&>& Scenes::OnLoaded() { return RunState<SceneState>().onLoaded; }
+
+void Scenes::RunRequests() {
+  auto& requests = RunState<SceneState>().requests;
+  for (const auto& load : std::exchange(requests, {})) {
+    const Node* scene = Resources::Load<Node>("Scenes/" + load->name);
+    if (!scene) {
+      Log::Error("There is no scene called {}", load->name);
+    } else if (load->allowActivation) {
+      Activate(*load, *scene);
+    } else {
+      load->progress = 0.9f;
+      requests.push_back(load);
+    }
+  }
+}

@@ -1,0 +1,129 @@
+#include "engine/data/record_json.h"
+#include "support/engine_test.h"
+
+namespace {
+
+enum class Tide { Low, High = 4 };
+DESCRIBE_ENUM(Tide, Low, High);
+
+struct Catch {
+  static void Describe(Type<Catch>& type) {
+    type.Field("name", &Catch::name).Field("ticks", &Catch::ticks).Field("weight", &Catch::weight);
+    type.Field("tide", &Catch::tide).Field("baits", &Catch::baits).Field("bySpot", &Catch::bySpot);
+    type.Shorthand("name");
+  }
+  std::string name;
+  int64_t ticks = 0;
+  float weight = 0.1f;
+  Tide tide = Tide::Low;
+  std::optional<std::vector<int>> baits;
+  OrderedMap<int, std::string> bySpot;
+};
+
+struct Spot : Record {
+  static void Describe(Type<Spot>& type) {
+    type.Field("next", &Spot::next).Field("catches", &Spot::catches);
+    type.AfterLoad([](Spot& place) { place.nextCatches = place.next ? place.next->catches.size() : 0; });
+  }
+  Handle<Spot> next;
+  std::vector<Catch> catches;
+  size_t nextCatches = 0;
+};
+struct Reef : Spot {};
+REGISTER_TYPE(Spot);
+REGISTER_TYPE(Reef);
+
+struct Bell : Component {
+  static void Describe(Type<Bell>& type) {
+    type.Field("rope", &Bell::rope).Field("spot", &Bell::spot).Field("onRing", &Bell::onRing);
+    type.Field("spare", &Bell::spare).Field("clapper", &Bell::clapper);
+    type.Operation("Count", &Bell::Count);
+  }
+  void Count(int amount) { total += amount; }
+  Handle<Node> rope;
+  Handle<Spot> spot;
+  Template<Bell> spare;
+  std::unique_ptr<Spot> clapper;
+  Event<int> onRing;
+  int total = 0;
+};
+REGISTER_TYPE(Bell);
+
+using DataTest = EngineTest;
+
+TEST_F(DataTest, RecordsAreSharedTypedAndMayGoInCircles) {
+  Provide("Spots/B", "{record: Reef, next: Spots/A, catches: [eel, {name: cod, tide: High}]}");
+  Provide("Spots/A", "{record: Spot, next: Spots/B, catches: crab}");
+  const auto spots = Resources::LoadAll<Spot>("Spots/");
+  ASSERT_EQ(spots.size(), 2u);
+  EXPECT_EQ(spots[0]->next->next, spots[0]);
+  EXPECT_EQ(spots[0]->nextCatches, 2u);
+  EXPECT_EQ(spots[1]->nextCatches, 1u);
+  EXPECT_EQ(spots[1]->catches[1].tide, Tide::High);
+  EXPECT_EQ(Resources::Load<Reef>("Spots/A"), nullptr);
+  EXPECT_EQ(Resources::Load<Reef>("Spots/C"), nullptr);
+}
+
+TEST_F(DataTest, ACopyPointsAtItsOwnPartsAndSharesRecords) {
+  Provide("Spots/A", "record: Spot");
+  Provide("Tower", R"(
+Bell: {rope: Rope, spot: Spots/A, spare: Tower, clapper: {Reef: {catches: eel}}}
+children:
+  Rope:
+  Loft:
+    children:
+      Rope:
+      Small:
+        Bell: {rope: Rope, onRing: [Count, {Tower.Count: 10}, {Rope.SetActive: false}]}
+)");
+  const Template<Bell> tower("Tower");
+  Bell& bell = Instantiate(*tower);
+  Node& node = bell.GetNode();
+  Bell& small = *node.FindChild("Loft/Small")->Get<Bell>();
+  EXPECT_EQ(node.Name(), "Tower(Clone)");
+  EXPECT_FALSE(tower->IsAwake());
+  EXPECT_EQ(bell.rope, node.FindChild("Rope"));
+  EXPECT_EQ(bell.spot, tower->spot);
+  EXPECT_EQ(bell.spare.Get(), tower.Get());
+  EXPECT_EQ(bell.clapper->TypeName(), "Reef");
+  EXPECT_EQ(bell.clapper->catches.at(0).name, "eel");
+
+  small.onRing.Raise(3);
+  EXPECT_EQ(small.total, 3);
+  EXPECT_EQ(bell.total, 10);
+  EXPECT_EQ(tower->total, 0);
+  EXPECT_FALSE(node.FindChild("Loft/Rope")->IsActive());
+}
+
+TEST_F(DataTest, AnAuthoringSlipIsNamedWithItsNearestMatch) {
+  const std::pair<const char*, const char*> slips[] = {
+      {"Bel:", "unknown type \"Bel\"; did you mean \"Bell\"?"},
+      {"Bell: {roap: .}", "did you mean \"rope\"?"},
+      {"{Bell: {rope: Lof}, children: {Loft:}}", "did you mean \"Loft\"?"},
+      {"Bell: {onRing: Cont}", "did you mean \"Count\"?"},
+      {"Bell: {onRing: {Count: [1, 2]}}", "Count takes 1 arguments"},
+      {"Reef:", "Reef cannot be used as a Component"},
+      {"position: [1, far]", "expected [x, y, z]"},
+  };
+  for (const auto& [yaml, message] : slips) {
+    ExpectError(message);
+    Spawn(yaml);
+  }
+}
+
+TEST_F(DataTest, RecordJsonIsCompactExactAndForgiving) {
+  Catch fish{.name = "año", .ticks = 3155378975999999999, .tide = Tide::High, .bySpot = {{9, "a"}, {2, "b"}}};
+  const std::string text = ToJson(fish);
+  EXPECT_EQ(text, R"({"name":"año","ticks":3155378975999999999,"weight":0.1,"tide":4,"baits":[],)"
+                  R"("bySpot":{"9":"a","2":"b"}})");
+  EXPECT_EQ(ToJson(*FromJson<Catch>(text)), text);
+  EXPECT_FALSE(FromJson<Catch>(ToJson(fish, JsonStyle::Graph))->baits);
+  EXPECT_EQ(FromJson<Catch>(R"({"NAME":"x","other":1})")->name, "");
+  EXPECT_EQ(FromJson<Catch>(R"({"NAME":"x"})", JsonStyle::Graph)->name, "x");
+
+  const std::string deep = R"({"other":)" + std::string(9999, '[') + std::string(9999, ']') + "}";
+  for (const char* bad : {"", "{", "[1]", R"({"ticks":"x"})", R"({"baits":[3000000000]})", deep.c_str()})
+    EXPECT_FALSE(FromJson<Catch>(bad)) << bad;
+}
+
+}  // namespace
