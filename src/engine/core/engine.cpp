@@ -1,5 +1,6 @@
 #include "engine/core/engine.h"
 
+#include "engine/audio/sound_system.h"
 #include "engine/core/application.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/lifecycle.h"
@@ -62,6 +63,7 @@ void Engine::Frame(double seconds) {
   routines.Resume(RoutineScheduler::Phase::EndOfFrame);
   // @render: draw and present here
 
+  if (auto* sound = RunStateIfAny<SoundSystem>()) sound->Update(seconds);
   FinishFrame();
 }
 
@@ -77,6 +79,7 @@ void Engine::TakeInput() {
 void Engine::SetPaused(bool paused) {
   if (std::exchange(RunState<Application>().paused, paused) == paused) return;
   NotifyAll("the pause step", [&](Component& component) { component.OnPause(paused); });
+  if (auto* sound = RunStateIfAny<SoundSystem>()) sound->SetPaused(paused);
   if (paused) Leave();
 }
 

@@ -1,0 +1,144 @@
+#include "engine/video/theora_reader.h"
+
+#include <theora/theoradec.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/picture.h"
+
+namespace {
+
+constexpr long kReadSize = 16 * 1024;
+
+uint8_t ToByte(int fixedPoint) { return static_cast<uint8_t>(std::clamp((fixedPoint + 128) >> 8, 0, 255)); }
+
+const unsigned char* RowOf(const th_img_plane& plane, int y) {
+  return plane.data + std::ptrdiff_t{y} * plane.stride;
+}
+
+}  // namespace
+
+struct TheoraReader::Codec {
+  Codec() {
+    ogg_sync_init(&sync);
+    ogg_stream_init(&stream, 0);
+    th_info_init(&info);
+    th_comment_init(&comment);
+  }
+
+  ~Codec() {
+    th_decode_free(decoder);
+    th_setup_free(setup);
+    th_comment_clear(&comment);
+    th_info_clear(&info);
+    ogg_stream_clear(&stream);
+    ogg_sync_clear(&sync);
+  }
+
+  bool ReadPage(ogg_page& page) {
+    while (ogg_sync_pageout(&sync, &page) != 1) {
+      file.read(ogg_sync_buffer(&sync, kReadSize), kReadSize);
+      if (file.gcount() == 0) return false;
+      ogg_sync_wrote(&sync, file.gcount());
+    }
+    return true;
+  }
+
+  // The stream turns away pages that are not its own, such as the sound's.
+  bool PeekPacket(ogg_packet& packet) {
+    while (ogg_stream_packetpeek(&stream, &packet) != 1) {
+      ogg_page page;
+      if (!ReadPage(page)) return false;
+      ogg_stream_pagein(&stream, &page);
+    }
+    return true;
+  }
+
+  // Every stream of the file opens with a page of its own; one of them is the film's.
+  bool FindFilm() {
+    ogg_page page;
+    while (ReadPage(page) && ogg_page_bos(&page)) {
+      ogg_stream_reset_serialno(&stream, ogg_page_serialno(&page));
+      ogg_stream_pagein(&stream, &page);
+      ogg_packet packet;
+      if (ogg_stream_packetout(&stream, &packet) != 1) continue;
+      if (th_decode_headerin(&info, &comment, &setup, &packet) > 0) return true;
+    }
+    return false;
+  }
+
+  bool ReadHeaders() {
+    ogg_packet packet;
+    while (PeekPacket(packet)) {
+      const int result = th_decode_headerin(&info, &comment, &setup, &packet);
+      if (result <= 0) return result == 0;  // Zero is the first picture, which stays in the stream.
+      ogg_stream_packetout(&stream, &packet);
+    }
+    return false;
+  }
+
+  std::ifstream file;
+  ogg_sync_state sync;
+  ogg_stream_state stream;
+  th_info info;
+  th_comment comment;
+  th_setup_info* setup = nullptr;
+  th_dec_ctx* decoder = nullptr;
+};
+
+TheoraReader::TheoraReader() : codec(std::make_unique<Codec>()) {}
+TheoraReader::~TheoraReader() = default;
+
+std::unique_ptr<TheoraReader> TheoraReader::Open(const std::filesystem::path& path) {
+  std::unique_ptr<TheoraReader> reader(new TheoraReader);
+  Codec& codec = *reader->codec;
+  codec.file.open(path, std::ios::binary);
+  if (!codec.FindFilm() || !codec.ReadHeaders()) return nullptr;
+  codec.decoder = th_decode_alloc(&codec.info, codec.setup);
+  if (!codec.decoder) return nullptr;
+  return reader;
+}
+
+int TheoraReader::Width() const { return static_cast<int>(codec->info.pic_width); }
+int TheoraReader::Height() const { return static_cast<int>(codec->info.pic_height); }
+
+double TheoraReader::FramesPerSecond() const {
+  return static_cast<double>(codec->info.fps_numerator) / codec->info.fps_denominator;
+}
+
+bool TheoraReader::ReadFrame() {
+  ogg_packet packet;
+  if (!codec->PeekPacket(packet)) return false;
+  th_decode_packetin(codec->decoder, &packet, nullptr);  // A damaged packet leaves the last picture showing.
+  ogg_stream_packetout(&codec->stream, &packet);
+  ++framesRead;
+  return true;
+}
+
+Picture TheoraReader::CurrentPicture() const {
+  th_ycbcr_buffer planes;
+  th_decode_ycbcr_out(codec->decoder, planes);
+  const int colourShiftX = planes[1].width < planes[0].width ? 1 : 0;
+  const int colourShiftY = planes[1].height < planes[0].height ? 1 : 0;
+  const int left = static_cast<int>(codec->info.pic_x);
+  const int top = static_cast<int>(codec->info.pic_y);
+  const int right = left + Width();
+
+  Picture picture(Width(), Height());
+  Pixel* out = picture.Data();
+  for (int y = top; y < top + Height(); ++y) {
+    const unsigned char* lumaRow = RowOf(planes[0], y);
+    const unsigned char* blueRow = RowOf(planes[1], y >> colourShiftY);
+    const unsigned char* redRow = RowOf(planes[2], y >> colourShiftY);
+    for (int x = left; x < right; ++x) {
+      // Studio-range BT.601, in 256ths.
+      const int luma = 298 * (lumaRow[x] - 16);
+      const int blue = blueRow[x >> colourShiftX] - 128;
+      const int red = redRow[x >> colourShiftX] - 128;
+      *out++ = {ToByte(luma + 409 * red), ToByte(luma - 100 * blue - 208 * red), ToByte(luma + 516 * blue),
+                255};
+    }
+  }
+  return picture;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+class Picture;
+
+// Decodes the pictures of an Ogg Theora file, one after another.
+class TheoraReader {
+ public:
+  // Null when the file is missing, damaged or holds no film.
+  static std::unique_ptr<TheoraReader> Open(const std::filesystem::path& path);
+  ~TheoraReader();
+
+  int Width() const;
+  int Height() const;
+  double FramesPerSecond() const;
+  int FramesRead() const { return framesRead; }
+
+  // Moves to the next picture; false after the last.
+  bool ReadFrame();
+
+  Picture CurrentPicture() const;
+
+ private:
+  struct Codec;
+
+  TheoraReader();
+
+  std::unique_ptr<Codec> codec;
+  int framesRead = 0;
+};
