@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/geometry.h"
+#include "engine/data/json.h"
+
+class Picture;
+class Reader;
+class Texture;
+struct SpriteData;
+
+// Reference pixels in one world unit.
+inline constexpr float kPixelsPerUnit = 100;
+
+// Texture coordinates have y down: min is a picture's top left corner.
+inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+
+// The widths of the edges that keep their size when a sprite is stretched.
+struct Borders {
+  float left = 0, top = 0, right = 0, bottom = 0;
+
+  bool operator==(const Borders&) const = default;
+};
+
+// A piece of art, authored by its name: "ui/panel". Cheap to copy; two are equal when they are the same
+// piece. An empty one has no size and draws nothing.
+class Sprite {
+ public:
+  Sprite() = default;
+  // Looked up when first measured or drawn; an unknown name is an error then.
+  static Sprite Named(std::string_view name);
+  static Sprite FromPicture(Picture picture, Vec2 pivot = Vec2(0.5f));
+  static Sprite FromTexture(std::shared_ptr<Texture> texture, Vec2 pivot = Vec2(0.5f));
+
+  explicit operator bool() const { return data != nullptr; }
+  bool operator==(const Sprite&) const = default;
+
+  // Empty for one made at run time.
+  const std::string& Name() const;
+  // In reference pixels.
+  Vec2 Size() const;
+  Borders Slices() const;
+  // From 0 to 1, from the bottom left.
+  Vec2 Pivot() const;
+  Texture* GetTexture() const;
+  Rect Uv() const;
+  // Slow: may decode a whole atlas page.
+  Picture ReadPixels() const;
+
+  void ReadFrom(const Json& json, Reader& reader);
+  void WriteTo(Json& json) const;
+
+ private:
+  const SpriteData& Data() const;
+
+  std::shared_ptr<SpriteData> data;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/picture.h"
+#include "platform/window.h"
+
+struct SDL_Texture;
+
+// Pixels that can be drawn. They reach the graphics card only when first drawn, so making and updating
+// textures never opens a window.
+class Texture : public std::enable_shared_from_this<Texture> {
+ public:
+  static std::shared_ptr<Texture> FromPicture(Picture picture);
+  // Read when first drawn, and let go again after a while unused. Small views use `halfFile`, if there is
+  // one.
+  static std::shared_ptr<Texture> FromFile(std::filesystem::path file, std::filesystem::path halfFile = {});
+  // Transparent white, to be filled by Update.
+  static std::shared_ptr<Texture> Blank(int width, int height);
+  // For a camera to draw into. The camera shares it, so its maker may drop it at any time.
+  static std::shared_ptr<Texture> Target(int width, int height);
+
+  Texture(const Texture&) = delete;
+  ~Texture();
+
+  PixelSize Size() const { return size; }
+  int Width() const { return size.width; }
+  int Height() const { return size.height; }
+
+  // Replaces part of a blank or picture texture, measured from its top left.
+  void Update(int left, int top, const Picture& part);
+  Picture Read();
+
+  // For the renderer. Null when the pixels cannot be had.
+  SDL_Texture* Upload();
+  bool IsUploaded() const { return uploaded != nullptr; }
+  // Once a drawn frame: lets go of the files that have not been drawn for a while.
+  static void ReleaseIdle();
+
+ private:
+  friend struct UploadedTextures;
+  Texture() = default;
+  void Create();
+  void Release();
+
+  PixelSize size;
+  Picture pixels;
+  std::filesystem::path file, halfFile;
+  bool isTarget = false;
+  bool usesHalf = false;
+  bool failed = false;
+  // The rows of `pixels` that have changed since the last upload.
+  int staleTop = 0, staleBottom = 0;
+  double lastDrawn = 0;
+  SDL_Texture* uploaded = nullptr;
+};
