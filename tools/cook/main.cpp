@@ -1,0 +1,54 @@
+#include <fmt/format.h>
+
+#include <span>
+
+#include "atlas/atlas.h"
+#include "cook/cook.h"
+#include "cook/output_folder.h"
+#include "cook/sources.h"
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each extra is "NAME=FILE": a file from outside the project to copy under that name.
+bool Cook(const fs::path& sourceFolder, const fs::path& buildFolder, std::span<char*> extras) {
+  OutputFolder output(buildFolder / "resources");
+  OutputFolder cache(buildFolder / "cook-cache");
+  if (fs::weakly_canonical(output.Path()) == fs::weakly_canonical(sourceFolder))
+    throw std::runtime_error("Cooking here would overwrite the sources; use a separate build folder.");
+
+  std::string inputs = Fingerprint(sourceFolder) + Fingerprint(fs::read_symlink("/proc/self/exe"));
+  for (const char* extra : extras) inputs += extra;
+  if (Files::Read(cache.Path() / "stamp") == inputs + Fingerprint(output.Path())) return true;
+
+  Sources sources(sourceFolder);
+  if (!sources.problems.Any()) CookAtlas(sources, output, cache);
+  sources.problems.Print();
+  if (sources.problems.Any()) return false;
+  CookDocuments(sources, output, cache);
+  for (const std::string extra : extras) {
+    const size_t equals = extra.find('=');
+    output.Copy(extra.substr(0, equals), extra.substr(equals + 1));
+  }
+  output.RemoveStale();
+  cache.Write("stamp", inputs + Fingerprint(output.Path()));
+  cache.RemoveStale();
+  return true;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+  if (count < 3) {
+    fmt::print(stderr, "Usage: zukiholm-cook SOURCES BUILD_FOLDER [NAME=FILE]...\n");
+    return 2;
+  }
+  try {
+    return Cook(arguments[1], arguments[2], std::span(arguments, count).subspan(3)) ? 0 : 1;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
