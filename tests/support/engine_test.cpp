@@ -2,16 +2,30 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cook/documents.h"
 #include "cook/yaml.h"
 #include "engine/core/world.h"
 #include "engine/data/copier.h"
 #include "engine/data/resource_store.h"
 #include "engine/data/resources.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/run_state.h"
+#include "platform/settings.h"
+
+namespace {
+
+std::optional<SourceValue> FindCooked(const std::string& path) {
+  if (const auto json = RunState<ResourceStore>().FindDocument(path)) return SourceValue::From(*json, Origin(path));
+  const auto text = Files::Read(Files::ResourceFolder().parent_path() / "cook-cache/bases" / (path + ".json"));
+  if (!text) return std::nullopt;
+  return SourceValue::From(Json::parse(*text), Origin(path));
+}
+
+}  // namespace
 
 EngineTest::EngineTest() {
   Log::SetListener([this](LogLevel level, std::string_view line) {
@@ -37,6 +51,7 @@ EngineTest::~EngineTest() {
 
 void EngineTest::Boot() {
   EndRunState();
+  Settings::LoadDefaults(Files::ResourceFolder());
   engine.emplace();
   for (const auto& [path, yaml] : std::exchange(provided, {})) Provide(path, yaml);
 }
@@ -68,7 +83,13 @@ void EngineTest::Restart() {
 
 void EngineTest::Provide(const std::string& path, const std::string& yaml) {
   provided.emplace_back(path, yaml);
-  RunState<ResourceStore>().Provide(path, std::make_shared<Json>(ParseYaml(yaml)));
+  Problems problems;
+  Documents documents;
+  AddDocuments(documents, path, ParseYaml(yaml, Origin(path), problems), problems);
+  ExpandDocuments(documents, problems, FindCooked);
+  for (const std::string& line : problems.Lines()) Log::Error("{}", line);
+  for (const auto& [name, document] : documents)
+    RunState<ResourceStore>().Provide(name, std::make_shared<Json>(document.ToJson()));
 }
 
 Node& EngineTest::Spawn(const std::string& yaml, Node* parent) {

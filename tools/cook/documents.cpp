@@ -54,7 +54,7 @@ class Expander {
   std::optional<SourceValue> Base(const SourceValue& link) {
     const std::string path = link.Text();
     if (const auto start = std::ranges::find(chain, path); start != chain.end()) {
-      const auto circle = fmt::join(start, chain.end(), " > ");
+      const std::string circle = fmt::to_string(fmt::join(start, chain.end(), " > "));
       problems.Add(link.origin, fmt::format("extends goes in a circle: {} > {}", circle, path));
       return std::nullopt;
     }

@@ -29,6 +29,7 @@ void Reader::ReadValue(const Json& json, const TypeInfo& type, void* value) {
 
 void Reader::ReadFields(const Json& json, const TypeInfo& type, void* value, bool (*skip)(std::string_view)) {
   const auto readField = [&](std::string_view name, const Json& member) {
+    if (IsAuthored() && name == kShortForm) return ReadValue(member, type, value);
     bool found = false;
     type.ForEachField(value, [&](const FieldInfo& field, void* address) {
       if (mode == Mode::StoredAnyCase ? !SameLetters(field.name, name) : field.name != name) return;

@@ -18,6 +18,8 @@ class ResourceStore {
  public:
   Object* Load(std::string_view path);
   std::vector<std::string> List(std::string_view under) const;
+  // As provided or as on disk; null if neither.
+  std::shared_ptr<const Json> FindDocument(const std::string& path) const;
 
   // A document that is not on disk, or that replaces the one there. It must come before the path's first
   // load.
@@ -31,7 +33,6 @@ class ResourceStore {
   ResourceCheck* check = nullptr;
 
  private:
-  std::shared_ptr<const Json> FindDocument(const std::string& path) const;
   Object* Begin(const std::string& path, const std::shared_ptr<const Json>& document);
   void Complete();
 
