@@ -19,8 +19,10 @@
 namespace {
 
 std::optional<SourceValue> FindCooked(const std::string& path) {
-  if (const auto json = RunState<ResourceStore>().FindDocument(path)) return SourceValue::From(*json, Origin(path));
-  const auto text = Files::Read(Files::ResourceFolder().parent_path() / "cook-cache/bases" / (path + ".json"));
+  if (const auto json = RunState<ResourceStore>().FindDocument(path))
+    return SourceValue::From(*json, Origin(path));
+  const auto text =
+      Files::Read(Files::ResourceFolder().parent_path() / "cook-cache/bases" / (path + ".json"));
   if (!text) return std::nullopt;
   return SourceValue::From(Json::parse(*text), Origin(path));
 }

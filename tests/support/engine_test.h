@@ -24,8 +24,8 @@ class EngineTest : public testing::Test {
   // Quits properly and starts again with the same preferences, date and provided resources.
   void Restart();
 
-  // Makes a resource exist for this test, in place of any real one. The text is what a file could hold: it may
-  // extend real resources and those provided before it.
+  // Makes a resource exist for this test, in place of any real one. The text is what a file could hold: it
+  // may extend real resources and those provided before it.
   void Provide(const std::string& path, const std::string& yaml);
   // A live copy of that template, named as its "name" says.
   Node& Spawn(const std::string& yaml, Node* parent = nullptr);

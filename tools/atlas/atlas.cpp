@@ -74,7 +74,8 @@ class AtlasCook {
       ArtFile art{file, sources.Read(file)};
       art.cacheName = "rasters/" + Md5::Hex(fmt::format("{} {} {}", kCacheVersion, file, art.svg));
       cache.Keep(art.cacheName);
-      const std::string name = file.substr(kFolder.size(), file.find_first_of("/.", kFolder.size()) - kFolder.size());
+      const std::string name =
+          file.substr(kFolder.size(), file.find_first_of("/.", kFolder.size()) - kFolder.size());
       groups[name].name = name;
       groups[name].files.push_back(std::move(art));
     }
@@ -96,7 +97,8 @@ class AtlasCook {
     art.sprites = UnpackSprites(Files::Read(cache.Path() / art.cacheName).value_or(""));
     if (!art.sprites.empty()) return;
     try {
-      const std::string name = art.file.substr(kFolder.size(), art.file.size() - kFolder.size() - kExtension.size());
+      const std::string name =
+          art.file.substr(kFolder.size(), art.file.size() - kFolder.size() - kExtension.size());
       art.sprites = Rasterise(name, art.svg);
       cache.Write(art.cacheName, PackSprites(art.sprites));
     } catch (const ArtError& error) {
@@ -110,7 +112,8 @@ class AtlasCook {
     for (const ArtFile& art : group.files) {
       for (const RasterSprite& sprite : art.sprites) {
         sprites.push_back(&sprite);
-        boxes.push_back({0, 0, sprite.picture.Width() + 2 * kSpriteBorder, sprite.picture.Height() + 2 * kSpriteBorder});
+        boxes.push_back(
+            {0, 0, sprite.picture.Width() + 2 * kSpriteBorder, sprite.picture.Height() + 2 * kSpriteBorder});
       }
     }
     const Packing packing = Packing::Of(boxes, kLargestPage);
@@ -142,4 +145,6 @@ class AtlasCook {
 
 }  // namespace
 
-void CookAtlas(Sources& sources, OutputFolder& output, OutputFolder& cache) { AtlasCook(sources, output, cache).Run(); }
+void CookAtlas(Sources& sources, OutputFolder& output, OutputFolder& cache) {
+  AtlasCook(sources, output, cache).Run();
+}

@@ -3,7 +3,8 @@
 class OutputFolder;
 class Sources;
 
-// Turns art/ into atlas/: pages for each top folder, at full and half size, and index.txt with a line a sprite:
+// Turns art/ into atlas/: pages for each top folder, at full and half size, and index.txt with a line a
+// sprite:
 //
 //   name page x y w h width height pivotX pivotY sliceL sliceT sliceR sliceB
 //

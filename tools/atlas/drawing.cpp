@@ -22,7 +22,8 @@ struct Element {
     std::istringstream stream(text);
     std::vector<double> numbers;
     for (double number = 0; stream >> number;) numbers.push_back(number);
-    if (numbers.size() != count || !stream.eof()) throw ArtError(line, fmt::format("{} takes {} numbers", name, count));
+    if (numbers.size() != count || !stream.eof())
+      throw ArtError(line, fmt::format("{} takes {} numbers", name, count));
     return numbers;
   }
 

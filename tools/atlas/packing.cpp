@@ -29,7 +29,8 @@ class Skyline {
   int height;
 };
 
-Packing PackAtWidth(const std::vector<PixelBox>& boxes, const std::vector<size_t>& order, int width, int height) {
+Packing PackAtWidth(const std::vector<PixelBox>& boxes, const std::vector<size_t>& order, int width,
+                    int height) {
   Packing packing{.spots = std::vector<Packing::Spot>(boxes.size())};
   std::vector<Skyline> skylines;
   for (size_t index : order) {

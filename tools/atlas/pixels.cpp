@@ -16,7 +16,9 @@ class ColourAverage {
     total += weight;
   }
   bool IsEmpty() const { return total == 0; }
-  Pixel WithAlpha(int alpha) const { return {Mean(red), Mean(green), Mean(blue), static_cast<uint8_t>(alpha)}; }
+  Pixel WithAlpha(int alpha) const {
+    return {Mean(red), Mean(green), Mean(blue), static_cast<uint8_t>(alpha)};
+  }
 
  private:
   uint8_t Mean(int sum) const { return static_cast<uint8_t>(total ? (sum + total / 2) / total : 0); }
@@ -41,7 +43,8 @@ PixelBox VisibleBox(const Picture& picture) {
 }
 
 void BleedColour(Picture& picture) {
-  // Sweeps each line from its start, carrying the last colour met; `reach` is how much further a pixel's may go.
+  // Sweeps each line from its start, carrying the last colour met; `reach` is how much further a pixel's may
+  // go.
   const int width = picture.Width(), height = picture.Height();
   Pixel* pixels = picture.Data();
   std::vector<uint8_t> reach(static_cast<size_t>(width) * height);

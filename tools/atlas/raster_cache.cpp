@@ -19,7 +19,8 @@ std::vector<RasterSprite> UnpackSprites(const std::string& bytes) {
   for (int width = 0, height = 0; stream >> name >> width >> height && stream.ignore();) {
     RasterSprite& sprite = sprites.emplace_back(RasterSprite{name, Picture(width, height)});
     stream.read(reinterpret_cast<char*>(sprite.measures.data()), sizeof sprite.measures);
-    if (!stream.read(reinterpret_cast<char*>(sprite.picture.Data()), sprite.picture.Pitch() * height)) return {};
+    if (!stream.read(reinterpret_cast<char*>(sprite.picture.Data()), sprite.picture.Pitch() * height))
+      return {};
   }
   return sprites;
 }

@@ -21,7 +21,9 @@ const guint8* Bytes(std::string_view text) { return reinterpret_cast<const guint
 Pixel Unpremultiplied(uint32_t argb) {
   const uint32_t alpha = argb >> 24;
   if (alpha == 0) return {};
-  const auto channel = [&](int shift) { return static_cast<uint8_t>(((argb >> shift & 255) * 255 + alpha / 2) / alpha); };
+  const auto channel = [&](int shift) {
+    return static_cast<uint8_t>(((argb >> shift & 255) * 255 + alpha / 2) / alpha);
+  };
   return {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
 }
 
@@ -37,13 +39,15 @@ class Artist {
   // The box is stretched by under two pixels to fill the picture, so that strips still tile without a seam.
   Picture Draw(const Drawing::Part& part, const ArtBox& box) {
     const auto evenPixels = [&](double length) {
-      return static_cast<int>(std::clamp<double>(2 * std::ceil(length * drawing.density / 2 - 1e-6), 2, kLargestSprite));
+      return static_cast<int>(
+          std::clamp<double>(2 * std::ceil(length * drawing.density / 2 - 1e-6), 2, kLargestSprite));
     };
     Picture picture(evenPixels(box.width), evenPixels(box.height));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.Width(), picture.Height());
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.Width(), picture.Height());
     cairo_t* cairo = cairo_create(surface);
     cairo_scale(cairo, picture.Width() / box.width, picture.Height() / box.height);
-    cairo_translate(cairo, -box.x, -box.y);
+    cairo_translate(cairo, drawing.viewBox.x - box.x, drawing.viewBox.y - box.y);
     const RsvgRectangle viewport = Viewport();
     const std::string id = "#" + part.id;
     rsvg_handle_render_layer(handle.get(), cairo, part.id.empty() ? nullptr : id.c_str(), &viewport, &error);
@@ -60,11 +64,14 @@ class Artist {
   ArtBox InkOf(const Drawing::Part& part) {
     RsvgRectangle ink{}, outline{};
     const RsvgRectangle viewport = Viewport();
-    rsvg_handle_get_geometry_for_layer(handle.get(), ("#" + part.id).c_str(), &viewport, &ink, &outline, &error);
+    rsvg_handle_get_geometry_for_layer(handle.get(), ("#" + part.id).c_str(), &viewport, &ink, &outline,
+                                       &error);
     ThrowIfFailed(part.line);
+    ink.x += drawing.viewBox.x;
+    ink.y += drawing.viewBox.y;
     const double step = 2 / drawing.density;
-    const ArtBox around{std::floor(ink.x) - step, std::floor(ink.y) - step, (std::ceil(ink.width / step) + 3) * step,
-                        (std::ceil(ink.height / step) + 3) * step};
+    const ArtBox around{std::floor(ink.x) - step, std::floor(ink.y) - step,
+                        (std::ceil(ink.width / step) + 3) * step, (std::ceil(ink.height / step) + 3) * step};
     const Picture trial = Draw(part, around);
     const PixelBox seen = VisibleBox(trial);
     if (seen.width <= 0) throw ArtError(part.line, fmt::format("\"{}\" draws nothing", part.id));
@@ -75,9 +82,8 @@ class Artist {
   const Drawing drawing;
 
  private:
-  RsvgRectangle Viewport() const {
-    return {drawing.viewBox.x, drawing.viewBox.y, drawing.viewBox.width, drawing.viewBox.height};
-  }
+  // The library loses translucent shapes in a viewport that does not start at the origin.
+  RsvgRectangle Viewport() const { return {0, 0, drawing.viewBox.width, drawing.viewBox.height}; }
 
   void ThrowIfFailed(int line) {
     if (!error) return;
@@ -98,7 +104,8 @@ std::vector<RasterSprite> Rasterise(const std::string& name, const std::string& 
   for (const Drawing::Part& part : artist.drawing.parts) {
     const ArtBox box = part.id.empty() ? artist.drawing.viewBox : artist.InkOf(part);
     RasterSprite sprite{part.id.empty() ? name : name + "/" + part.id, artist.Draw(part, box)};
-    if (sprite.name.find(' ') != std::string::npos) throw ArtError(part.line, "a sprite's name cannot hold a space");
+    if (sprite.name.find(' ') != std::string::npos)
+      throw ArtError(part.line, "a sprite's name cannot hold a space");
     BleedColour(sprite.picture);
     const double pivotX = part.pivot.empty() ? 0.5 : (part.pivot[0] - box.x) / box.width;
     const double pivotY = part.pivot.empty() ? 0.5 : 1 - (part.pivot[1] - box.y) / box.height;

@@ -47,7 +47,9 @@ class SourceCheck : public ResourceCheck {
     sources.problems.Add(origin, message, inherited ? "as part of " + place.document : "");
   }
 
-  void Declare(std::string_view category, std::string_view name) override { sources.names.Declare(category, name); }
+  void Declare(std::string_view category, std::string_view name) override {
+    sources.names.Declare(category, name);
+  }
 
   void Expect(const Place& place, std::string_view category, std::string_view name) override {
     sources.names.Expect(OriginOf(place), category, name);

@@ -6,8 +6,8 @@
 class OutputFolder;
 class Sources;
 
-// Writes the documents and settings as JSON, and copies the text tables, sound and film. Bases go to the cache,
-// where tests find them; the game does not need them.
+// Writes the documents and settings as JSON, and copies the text tables, sound and film. Bases go to the
+// cache, where tests find them; the game does not need them.
 void CookDocuments(const Sources& sources, OutputFolder& output, OutputFolder& cache);
 
 // Changes whenever a file under that folder, or the file itself, is added, removed or written.

@@ -15,8 +15,9 @@ std::string FullPath(const std::string& filePath, const std::string& written) {
 }
 
 bool IsResourcePath(const std::string& path) {
-  return !path.empty() && !path.starts_with('/') && !path.ends_with('/') && path.find("./") == std::string::npos &&
-         path.find("//") == std::string::npos && path.find("..") == std::string::npos;
+  return !path.empty() && !path.starts_with('/') && !path.ends_with('/') &&
+         path.find("./") == std::string::npos && path.find("//") == std::string::npos &&
+         path.find("..") == std::string::npos;
 }
 
 void CompleteBasePaths(SourceValue& value, const std::string& filePath) {
@@ -78,11 +79,13 @@ class Expander {
 
 }  // namespace
 
-void AddDocuments(Documents& documents, const std::string& path, std::vector<SourceValue> parsed, Problems& problems) {
+void AddDocuments(Documents& documents, const std::string& path, std::vector<SourceValue> parsed,
+                  Problems& problems) {
   for (SourceValue& document : parsed) {
     const std::optional<SourceValue> as = document.Take("as");
     if (!as && &document != &parsed.front()) {
-      if (!document.IsNull()) problems.Add(document.origin, "a later document needs a path, such as \"as: ./Look\"");
+      if (!document.IsNull())
+        problems.Add(document.origin, "a later document needs a path, such as \"as: ./Look\"");
       continue;
     }
     const std::string own = as ? FullPath(path, as->Text()) : path;
@@ -96,7 +99,9 @@ void AddDocuments(Documents& documents, const std::string& path, std::vector<Sou
   }
 }
 
-bool IsBaseOnly(std::string_view path) { return path.starts_with('_') || path.find("/_") != std::string_view::npos; }
+bool IsBaseOnly(std::string_view path) {
+  return path.starts_with('_') || path.find("/_") != std::string_view::npos;
+}
 
 void ExpandDocuments(Documents& documents, Problems& problems, const FindBase& elsewhere) {
   Expander expander(documents, problems, elsewhere);

@@ -22,7 +22,8 @@ void OutputFolder::Write(const std::string& name, std::string_view bytes) {
 void OutputFolder::Copy(const std::string& name, const fs::path& source) {
   const fs::path file = folder / name;
   const auto changed = fs::last_write_time(source);
-  if (Keep(name) && fs::last_write_time(file) == changed && fs::file_size(file) == fs::file_size(source)) return;
+  if (Keep(name) && fs::last_write_time(file) == changed && fs::file_size(file) == fs::file_size(source))
+    return;
   fs::create_directories(file.parent_path());
   fs::copy_file(source, file, fs::copy_options::overwrite_existing);
   fs::last_write_time(file, changed);
@@ -38,7 +39,8 @@ void OutputFolder::RemoveStale() {
   for (const std::string& name : FilesUnder(folder)) {
     if (wanted.contains(name)) continue;
     fs::remove(folder / name);
-    for (fs::path up = fs::path(name).parent_path(); !up.empty() && fs::is_empty(folder / up); up = up.parent_path())
+    for (fs::path up = fs::path(name).parent_path(); !up.empty() && fs::is_empty(folder / up);
+         up = up.parent_path())
       fs::remove(folder / up);
   }
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// A folder that holds exactly what one run of the cook puts there; a file that is already right is not touched.
-// Safe on any thread. Throws when it cannot write.
+// A folder that holds exactly what one run of the cook puts there; a file that is already right is not
+// touched. Safe on any thread. Throws when it cannot write.
 class OutputFolder {
  public:
   explicit OutputFolder(std::filesystem::path folder) : folder(std::move(folder)) {}

@@ -11,7 +11,8 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
   const auto takeTurns = [&] {
     for (size_t index = next++; index < count; index = next++) work(index);
   };
-  std::vector<std::future<void>> workers(std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency())));
+  std::vector<std::future<void>> workers(
+      std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency())));
   for (auto& worker : workers) worker = std::async(std::launch::async, takeTurns);
   for (auto& worker : workers) worker.get();
 }

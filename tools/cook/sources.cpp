@@ -47,7 +47,8 @@ void Sources::ReadDocuments() {
   InParallel(authored.size(),
              [&](size_t i) { parsed[i] = ParseYaml(Read(authored[i]), OriginOf(authored[i]), problems); });
   for (size_t i = 0; i < authored.size(); ++i)
-    AddDocuments(documents, authored[i].substr(0, authored[i].size() - kYaml.size()), std::move(parsed[i]), problems);
+    AddDocuments(documents, authored[i].substr(0, authored[i].size() - kYaml.size()), std::move(parsed[i]),
+                 problems);
 }
 
 std::vector<std::string> Sources::FilesIn(std::string_view under, std::string_view ending) const {
@@ -63,7 +64,9 @@ std::string Sources::Read(const std::string& file) const {
   return std::move(*text);
 }
 
-Origin Sources::OriginOf(const std::string& file, int line) const { return Origin((folder / file).string(), line); }
+Origin Sources::OriginOf(const std::string& file, int line) const {
+  return Origin((folder / file).string(), line);
+}
 
 std::vector<std::string> Sources::DocumentsIn(std::string_view under) const {
   std::vector<std::string> paths;
@@ -72,4 +75,6 @@ std::vector<std::string> Sources::DocumentsIn(std::string_view under) const {
   return paths;
 }
 
-bool RegisterCookStep(std::string name, CookStep step) { return Steps().emplace(std::move(name), step).second; }
+bool RegisterCookStep(std::string name, CookStep step) {
+  return Steps().emplace(std::move(name), step).second;
+}

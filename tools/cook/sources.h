@@ -7,8 +7,8 @@
 #include "cook/documents.h"
 #include "cook/names.h"
 
-// Everything in the resources folder as the cook and the check see it: parsed, expanded, and worked on by every
-// cook step. Art is left to the atlas.
+// Everything in the resources folder as the cook and the check see it: parsed, expanded, and worked on by
+// every cook step. Art is left to the atlas.
 class Sources {
  public:
   explicit Sources(std::filesystem::path folder);
@@ -45,4 +45,5 @@ class Sources {
 // Steps run after `extends` has been expanded, in the order of their names.
 using CookStep = void (*)(Sources&);
 bool RegisterCookStep(std::string name, CookStep step);
-#define REGISTER_COOK_STEP(Step) [[maybe_unused]] static const bool registered##Step = RegisterCookStep(#Step, &Step)
+#define REGISTER_COOK_STEP(Step) \
+  [[maybe_unused]] static const bool registered##Step = RegisterCookStep(#Step, &Step)

@@ -32,7 +32,8 @@ class Converter {
       value.scalar = quoted ? Json(node.Scalar()) : PlainScalar(node.Scalar());
     } else if (node.IsSequence()) {
       value.kind = SourceValue::Kind::List;
-      for (const YAML::Node& element : node) value.items.push_back(Convert(element, At(origin, element), depth + 1));
+      for (const YAML::Node& element : node)
+        value.items.push_back(Convert(element, At(origin, element), depth + 1));
     } else if (node.IsMap()) {
       value.kind = SourceValue::Kind::Map;
       for (const auto& member : node)

@@ -22,7 +22,8 @@ class Reader {
     StoredAnyCase,
   };
 
-  // Among an authored value's fields, this key holds its short form; the cook writes it when it merges the two.
+  // Among an authored value's fields, this key holds its short form; the cook writes it when it merges the
+  // two.
   static constexpr std::string_view kShortForm = "=";
 
   explicit Reader(Mode mode, std::string document = {}) : mode(mode), document(std::move(document)) {}

@@ -5,7 +5,8 @@ namespace {
 void DeclareFiles(Sources& sources, const std::string& category, std::string_view extension) {
   const std::string folder = category + "/";
   for (const std::string& file : sources.FilesIn(folder, extension))
-    sources.names.Declare(category, file.substr(folder.size(), file.size() - folder.size() - extension.size()));
+    sources.names.Declare(category,
+                          file.substr(folder.size(), file.size() - folder.size() - extension.size()));
 }
 
 // sound/sfx/tap.ogg is the sound "sfx/tap", and film/tide.ogv the film "tide".
