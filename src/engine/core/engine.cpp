@@ -8,6 +8,8 @@
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "engine/data/resource_store.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input_state.h"
 #include "platform/files.h"
 #include "platform/input_event.h"
 #include "platform/preferences.h"
@@ -35,6 +37,9 @@ Engine::~Engine() {
 }
 
 void Engine::Frame(double seconds) {
+  InputState& input = RunState<InputState>();
+  // What a pause let go of is kept until a frame runs to see it.
+  if (!Application::IsPaused()) input.BeginFrame();
   TakeInput();
   if (Application::IsPaused()) return FinishFrame();
 
@@ -45,14 +50,15 @@ void Engine::Frame(double seconds) {
   lifecycle.RunFirstFrames();
 
   while (FrameTime::TakeFixedStep()) {
+    input.BeginFixedStep();
     lifecycle.Run(Lifecycle::kFixedStep);
     // @physics: step here
 
     routines.Resume(RoutineScheduler::Phase::FixedStep);
+    input.EndFixedStep();
   }
 
-  // @input: dispatch pointer events here
-
+  EventSystem::DispatchFrame();
   lifecycle.Run(Lifecycle::kUpdate);
   routines.Resume(RoutineScheduler::Phase::Update);
   // @animation: advance here
@@ -70,6 +76,7 @@ void Engine::Frame(double seconds) {
 void Engine::TakeInput() {
   while (const auto event = InputQueue::Pop()) {
     using enum InputEvent::Kind;
+    RunState<InputState>().Take(*event);
     if (event->kind == Pause || event->kind == Resume) SetPaused(event->kind == Pause);
     if (event->kind == Focus || event->kind == Blur) SetFocused(event->kind == Focus);
     if (event->kind == Quit) Application::Quit();
