@@ -10,6 +10,7 @@
 #include "engine/data/resource_store.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input_state.h"
+#include "engine/physics/physics_scene.h"
 #include "platform/files.h"
 #include "platform/input_event.h"
 #include "platform/preferences.h"
@@ -45,18 +46,20 @@ void Engine::Frame(double seconds) {
 
   Lifecycle& lifecycle = RunState<Lifecycle>();
   RoutineScheduler& routines = RunState<RoutineScheduler>();
+  PhysicsScene& physics = RunState<PhysicsScene>();
   FrameTime::BeginFrame(seconds);
   Scenes::RunRequests();
   lifecycle.RunFirstFrames();
 
   while (FrameTime::TakeFixedStep()) {
     input.BeginFixedStep();
+    physics.ShowLatestStep();
     lifecycle.Run(Lifecycle::kFixedStep);
-    // @physics: step here
-
+    physics.Step();
     routines.Resume(RoutineScheduler::Phase::FixedStep);
     input.EndFixedStep();
   }
+  physics.ShowBetweenSteps();
 
   EventSystem::DispatchFrame();
   lifecycle.Run(Lifecycle::kUpdate);

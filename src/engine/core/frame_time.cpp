@@ -48,3 +48,7 @@ bool FrameTime::TakeFixedStep() {
   if (times.inFixedStep) times.fixed += kFixedDelta;
   return times.inFixedStep;
 }
+
+float FrameTime::FixedStepShare() {
+  return static_cast<float>((TheTimes().scaled - TheTimes().fixed) / kFixedDelta);
+}

@@ -22,5 +22,7 @@ void SetScale(float scale);
 // For the frame loop.
 void BeginFrame(double realSeconds);
 bool TakeFixedStep();
+// How far the frame has run past the latest fixed step, from 0 to 1.
+float FixedStepShare();
 
 }  // namespace FrameTime

@@ -23,9 +23,7 @@ PointerPress::PointerPress(const InputEvent& down, float dragThreshold)
       hit(EventSystem::RaycastFirst(start)),
       event{.pressPosition = start, .button = button, .finger = finger, .pressHit = hit} {}
 
-bool PointerPress::IsOver(const Node& node) const {
-  return hit && (hit.node.Get() == &node || hit.node->IsInside(node));
-}
+bool PointerPress::IsOver(const Node& node) const { return hit && hit.node->IsInside(node); }
 
 void PointerPress::Begin() {
   using enum PointerAction;
