@@ -1,0 +1,133 @@
+#include "engine/text/font_face.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+#include <raqm.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/run_state.h"
+
+namespace {
+
+// Text is shaped once, unhinted, at this size, so its layout is the same at every scale.
+constexpr int kShapingSize = 256;
+constexpr int kSubpixels = 64;
+constexpr int kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+constexpr float kBoldWeight = 0.035f;
+
+struct FontLibrary {
+  FontLibrary() { FT_Init_FreeType(&library); }
+  // Closes its faces too.
+  ~FontLibrary() { FT_Done_FreeType(library); }
+
+  FT_Library library = nullptr;
+  std::map<std::string, std::optional<FontFace>> faces;
+};
+
+void Widen(FT_Glyph& glyph, float pixels) {
+  FT_Stroker stroker = nullptr;
+  if (FT_Stroker_New(glyph->library, &stroker) != 0) return;
+  FT_Stroker_Set(stroker, std::lround(pixels * kSubpixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+  FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+  FT_Stroker_Done(stroker);
+}
+
+GlyphBitmap WithMargin(const FT_BitmapGlyphRec& source, int margin) {
+  const int width = static_cast<int>(source.bitmap.width), height = static_cast<int>(source.bitmap.rows);
+  if (width == 0 || height == 0) return {};
+  GlyphBitmap bitmap{width + 2 * margin, height + 2 * margin, source.left - margin, source.top + margin};
+  bitmap.coverage.resize(bitmap.width * bitmap.height);
+  for (int y = 0; y < height; ++y)
+    std::copy_n(source.bitmap.buffer + y * source.bitmap.pitch, width,
+                &bitmap.coverage[(y + margin) * bitmap.width + margin]);
+  return bitmap;
+}
+
+// Averages along the rows (stride 1) or the columns. The margin is empty, so running over a row's end is harmless.
+void Smear(std::vector<uint8_t>& coverage, int stride, int radius) {
+  const std::vector<uint8_t> sharp = coverage;
+  const int count = static_cast<int>(sharp.size());
+  for (int i = 0; i < count; ++i) {
+    int sum = 0;
+    for (int near = i - radius * stride; near <= i + radius * stride; near += stride)
+      if (near >= 0 && near < count) sum += sharp[near];
+    coverage[i] = static_cast<uint8_t>(sum / (2 * radius + 1));
+  }
+}
+
+}  // namespace
+
+FontFace* FontFace::Open(const std::string& file) {
+  FontLibrary& fonts = RunState<FontLibrary>();
+  auto [entry, isNew] = fonts.faces.try_emplace(file);
+  if (isNew) {
+    const std::filesystem::path path = Files::ResourceFolder() / "fonts" / file;
+    if (FT_Face face = nullptr; FT_New_Face(fonts.library, path.c_str(), 0, &face) == 0)
+      entry->second.emplace(face);
+    else
+      Log::Error("The font file {} cannot be read", path.string());
+  }
+  return entry->second ? &*entry->second : nullptr;
+}
+
+std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view line, std::span<FontFace* const> faces,
+                                         bool rightToLeft) {
+  if (line.empty()) return {};
+  const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), &raqm_destroy);
+  const std::vector<uint32_t> characters(line.begin(), line.end());
+  raqm_set_text(shaper.get(), characters.data(), characters.size());
+  raqm_set_par_direction(shaper.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
+  for (size_t i = 0; i < line.size(); ++i) {
+    faces[i]->SetPixelSize(kShapingSize);
+    raqm_set_freetype_face_range(shaper.get(), faces[i]->face, i, 1);
+  }
+  raqm_set_freetype_load_flags(shaper.get(), kLoadFlags);
+  // Joined Latin letters could not be revealed, coloured or edited one at a time.
+  raqm_add_font_feature(shaper.get(), "-liga", -1);
+  if (!raqm_layout(shaper.get())) return {};
+
+  size_t count = 0;
+  const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
+  constexpr float kUnit = 1.f / (kShapingSize * kSubpixels);
+  std::vector<ShapedGlyph> shaped;
+  for (const raqm_glyph_t& glyph : std::span(glyphs, count))
+    shaped.push_back({faces[glyph.cluster], glyph.index, static_cast<int>(glyph.cluster), glyph.x_advance * kUnit,
+                      glyph.x_offset * kUnit, glyph.y_offset * kUnit});
+  return shaped;
+}
+
+bool FontFace::Has(char32_t character) const { return FT_Get_Char_Index(face, character) != 0; }
+
+float FontFace::Ascent() const { return static_cast<float>(face->ascender) / face->units_per_EM; }
+
+float FontFace::Descent() const { return static_cast<float>(-face->descender) / face->units_per_EM; }
+
+GlyphBitmap FontFace::Rasterise(unsigned index, const GlyphLook& look) {
+  SetPixelSize(look.size);
+  if (FT_Load_Glyph(face, index, kLoadFlags) != 0) return {};
+  if (look.bold) FT_Outline_EmboldenXY(&face->glyph->outline, std::lround(look.size * kSubpixels * kBoldWeight), 0);
+  FT_Glyph glyph = nullptr;
+  if (FT_Get_Glyph(face->glyph, &glyph) != 0) return {};
+  if (look.outline > 0) Widen(glyph, look.outline);
+
+  GlyphBitmap bitmap;
+  // One clear pixel all round keeps neighbours in the atlas from bleeding in.
+  if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0)
+    bitmap = WithMargin(*reinterpret_cast<FT_BitmapGlyph>(glyph), 1 + 2 * look.blur);
+  FT_Done_Glyph(glyph);
+  if (look.blur > 0)
+    for (int stride : {1, bitmap.width, 1, bitmap.width}) Smear(bitmap.coverage, stride, look.blur);
+  return bitmap;
+}
+
+void FontFace::SetPixelSize(int size) {
+  if (std::exchange(pixelSize, size) != size) FT_Set_Pixel_Sizes(face, 0, size);
+}
