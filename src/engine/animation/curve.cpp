@@ -49,7 +49,8 @@ void Curve::ReadFrom(const Json& json, Reader& reader) {
   });
 }
 
-void Curve::ReadKeys(const Json& json, Reader& reader, const std::function<void(float, Ease, const Json&)>& take) {
+void Curve::ReadKeys(const Json& json, Reader& reader,
+                     const std::function<void(float, Ease, const Json&)>& take) {
   if (json.is_null()) return;
   if (!json.is_object()) return take(0, Ease::Smooth, json);
   Ease usual = Ease::Smooth;

@@ -9,9 +9,9 @@
 
 class Reader;
 
-// A number that changes over time, through keys. Before the first key and after the last it holds still; with no
-// keys it is 0. Authored as {0: 0, 0.3 BackOut: 1, 1: 0.5}, with an optional `ease` for the keys that name none,
-// as one constant number, or as the name of an ease, which runs from (0, 0) to (1, 1).
+// A number that changes over time, through keys. Before the first key and after the last it holds still; with
+// no keys it is 0. Authored as {0: 0, 0.3 BackOut: 1, 1: 0.5}, with an optional `ease` for the keys that name
+// none, as one constant number, or as the name of an ease, which runs from (0, 0) to (1, 1).
 class Curve {
  public:
   struct Key {

@@ -35,7 +35,8 @@ struct FontLibrary {
 void Widen(FT_Glyph& glyph, float pixels) {
   FT_Stroker stroker = nullptr;
   if (FT_Stroker_New(glyph->library, &stroker) != 0) return;
-  FT_Stroker_Set(stroker, std::lround(pixels * kSubpixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+  FT_Stroker_Set(stroker, std::lround(pixels * kSubpixels), FT_STROKER_LINECAP_ROUND,
+                 FT_STROKER_LINEJOIN_ROUND, 0);
   FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
   FT_Stroker_Done(stroker);
 }
@@ -51,7 +52,8 @@ GlyphBitmap WithMargin(const FT_BitmapGlyphRec& source, int margin) {
   return bitmap;
 }
 
-// Averages along the rows (stride 1) or the columns. The margin is empty, so running over a row's end is harmless.
+// Averages along the rows (stride 1) or the columns. The margin is empty, so running over a row's end is
+// harmless.
 void Smear(std::vector<uint8_t>& coverage, int stride, int radius) {
   const std::vector<uint8_t> sharp = coverage;
   const int count = static_cast<int>(sharp.size());
@@ -99,8 +101,8 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view line, std::span<Fon
   constexpr float kUnit = 1.f / (kShapingSize * kSubpixels);
   std::vector<ShapedGlyph> shaped;
   for (const raqm_glyph_t& glyph : std::span(glyphs, count))
-    shaped.push_back({faces[glyph.cluster], glyph.index, static_cast<int>(glyph.cluster), glyph.x_advance * kUnit,
-                      glyph.x_offset * kUnit, glyph.y_offset * kUnit});
+    shaped.push_back({faces[glyph.cluster], glyph.index, static_cast<int>(glyph.cluster),
+                      glyph.x_advance * kUnit, glyph.x_offset * kUnit, glyph.y_offset * kUnit});
   return shaped;
 }
 
@@ -113,7 +115,8 @@ float FontFace::Descent() const { return static_cast<float>(-face->descender) / 
 GlyphBitmap FontFace::Rasterise(unsigned index, const GlyphLook& look) {
   SetPixelSize(look.size);
   if (FT_Load_Glyph(face, index, kLoadFlags) != 0) return {};
-  if (look.bold) FT_Outline_EmboldenXY(&face->glyph->outline, std::lround(look.size * kSubpixels * kBoldWeight), 0);
+  if (look.bold)
+    FT_Outline_EmboldenXY(&face->glyph->outline, std::lround(look.size * kSubpixels * kBoldWeight), 0);
   FT_Glyph glyph = nullptr;
   if (FT_Get_Glyph(face->glyph, &glyph) != 0) return {};
   if (look.outline > 0) Widen(glyph, look.outline);

@@ -21,7 +21,8 @@ class GlyphAtlas {
     Rect uv;
   };
 
-  // The size to rasterise at for that size on screen. There are few, so text that grows or shrinks reuses them.
+  // The size to rasterise at for that size on screen. There are few, so text that grows or shrinks reuses
+  // them.
   static int SizeFor(float screenPixels);
   // Good until the next call.
   Entry Find(FontFace& face, unsigned glyph, const GlyphLook& look);

@@ -8,7 +8,8 @@
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kNamedColors[] = {
-    {"white", "#fff"}, {"black", "#000"}, {"red", "#f00"}, {"green", "#0a0"}, {"blue", "#00f"}, {"yellow", "#ff0"}};
+    {"white", "#fff"}, {"black", "#000"}, {"red", "#f00"},
+    {"green", "#0a0"}, {"blue", "#00f"},  {"yellow", "#ff0"}};
 
 std::optional<Color> ParseColor(std::string_view text) {
   for (const auto& [name, code] : kNamedColors)

@@ -6,14 +6,18 @@
 namespace {
 
 Vec2 TopLeft(const Rect& box) { return {box.min.x, box.max.y}; }
-Rect Within(const Rect& box, const Rect& laidOut) { return {laidOut.min + TopLeft(box), laidOut.max + TopLeft(box)}; }
+Rect Within(const Rect& box, const Rect& laidOut) {
+  return {laidOut.min + TopLeft(box), laidOut.max + TopLeft(box)};
+}
 
 }  // namespace
 
 TextBlock::TextBlock() = default;
 TextBlock::~TextBlock() = default;
 
-std::string TextBlock::PlainText() const { return Utf8::Encode(RichText::Parse(text, fontSize, rich).characters); }
+std::string TextBlock::PlainText() const {
+  return Utf8::Encode(RichText::Parse(text, fontSize, rich).characters);
+}
 
 int TextBlock::CharacterCount() const { return std::ssize(RichText::Parse(text, fontSize, rich).characters); }
 
@@ -25,7 +29,9 @@ int TextBlock::LineCount(Vec2 boxSize) const { return std::ssize(Arranged(boxSiz
 
 Rect TextBlock::Extent(const Rect& box) const { return Within(box, Arranged(box.Size()).Extent()); }
 
-Rect TextBlock::CaretAt(int index, const Rect& box) const { return Within(box, Arranged(box.Size()).CaretAt(index)); }
+Rect TextBlock::CaretAt(int index, const Rect& box) const {
+  return Within(box, Arranged(box.Size()).CaretAt(index));
+}
 
 int TextBlock::CaretNearest(Vec2 point, const Rect& box) const {
   return Arranged(box.Size()).CaretNearest(point - TopLeft(box));

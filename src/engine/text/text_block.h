@@ -9,7 +9,8 @@ class Painter;
 class TextLayout;
 
 // A piece of text with its looks, which can be measured, laid out in a box and drawn. Lengths are reference
-// pixels with y up; indices and counts are in characters of the plain text. Layout is kept until something changes.
+// pixels with y up; indices and counts are in characters of the plain text. Layout is kept until something
+// changes.
 class TextBlock : public TextFormat {
  public:
   static constexpr Color kInk = Color::FromBytes(0x5a, 0x36, 0x28);

@@ -18,7 +18,8 @@ bool IsMark(char32_t c) { return (c >= 0x300 && c <= 0x36F) || (c >= 0x64B && c 
 
 bool StartsRightToLeft(std::u32string_view paragraph) {
   for (char32_t c : paragraph) {
-    if ((c >= 0x590 && c <= 0x8FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC)) return true;
+    if ((c >= 0x590 && c <= 0x8FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC))
+      return true;
     const bool latin = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     if (latin || (c >= 0xC0 && c < 0x2000) || IsIdeograph(c)) return false;
   }
@@ -50,7 +51,8 @@ TextLayout::TextLayout(const TextFormat& format)
                                  ? StartsRightToLeft(text.substr(first, end - first))
                                  : format.direction == TextDirection::RightToLeft;
     paragraphs.push_back({.first = first, .end = end, .rightToLeft = rightToLeft});
-    for (const ShapedGlyph& glyph : Shape(first, end, rightToLeft)) advances[glyph.character] += AdvanceOf(glyph);
+    for (const ShapedGlyph& glyph : Shape(first, end, rightToLeft))
+      advances[glyph.character] += AdvanceOf(glyph);
     first = end + 1;
   }
 }
@@ -194,7 +196,8 @@ void TextLayout::PlaceGlyphs(Line& line, float boxWidth) {
 
 Rect TextLayout::Extent() const {
   const auto cover = [](const Line& line) {
-    return Rect{{line.left, line.baseline - line.descent}, {line.left + line.width, line.baseline + line.ascent}};
+    return Rect{{line.left, line.baseline - line.descent},
+                {line.left + line.width, line.baseline + line.ascent}};
   };
   Rect extent = cover(lines.front());
   for (const Line& line : lines) extent = extent.Union(cover(line));
@@ -220,6 +223,7 @@ int TextLayout::CaretNearest(Vec2 point) const {
   const bool wrapped = line + 1 != lines.end() && (line + 1)->first == line->end;
   int nearest = line->first;
   for (int index = line->first; index <= line->end - wrapped; ++index)
-    if (std::abs(CaretX(*line, index) - point.x) < std::abs(CaretX(*line, nearest) - point.x)) nearest = index;
+    if (std::abs(CaretX(*line, index) - point.x) < std::abs(CaretX(*line, nearest) - point.x))
+      nearest = index;
   return nearest;
 }

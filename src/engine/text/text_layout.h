@@ -4,8 +4,8 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/text_format.h"
 
-// One format's characters, measured once, and their glyphs as last arranged in a box. Places are measured from
-// the box's top left corner, with y up.
+// One format's characters, measured once, and their glyphs as last arranged in a box. Places are measured
+// from the box's top left corner, with y up.
 class TextLayout {
  public:
   struct Line {
