@@ -11,6 +11,7 @@
 #include "engine/input/event_system.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/physics_scene.h"
+#include "engine/render/screen.h"
 #include "platform/files.h"
 #include "platform/input_event.h"
 #include "platform/preferences.h"
@@ -70,7 +71,7 @@ void Engine::Frame(double seconds) {
   // @ui: lay out here
 
   routines.Resume(RoutineScheduler::Phase::EndOfFrame);
-  // @render: draw and present here
+  Screen::DrawFrame();
 
   if (auto* sound = RunStateIfAny<SoundSystem>()) sound->Update(seconds);
   FinishFrame();

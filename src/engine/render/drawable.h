@@ -24,7 +24,10 @@ class Sorted : public Component {
 };
 
 // Makes everything on and under its node sort as one thing. Groups nest.
-class SortingGroup final : public Sorted {};
+class SortingGroup final : public Sorted {
+ public:
+  static void Describe(Type<SortingGroup>& type);
+};
 
 // Something that cameras draw, for as long as it is enabled on an active node; there is nothing to register.
 class Drawable : public Sorted {

@@ -1,0 +1,47 @@
+#include "engine/render/atlas.h"
+
+#include <sstream>
+
+#include "engine/render/texture.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace {
+
+std::filesystem::path AtlasFile(const std::string& name) { return Files::ResourceFolder() / "atlas" / name; }
+
+}  // namespace
+
+std::shared_ptr<SpriteData> Atlas::Named(std::string_view name) {
+  if (const auto found = sprites.find(name); found != sprites.end()) return found->second;
+  auto sprite = std::make_shared<SpriteData>();
+  sprite->name = name;
+  return sprites[sprite->name] = sprite;
+}
+
+void Atlas::LookUp(SpriteData& sprite) {
+  if (!std::exchange(indexRead, true)) ReadIndex();
+  sprite.lookedUp = true;
+  const auto entry = index.find(sprite.name);
+  if (entry == index.end()) return Log::Error("There is no sprite called \"{}\"", sprite.name);
+
+  std::istringstream line(entry->second);
+  std::string pageName;
+  Vec2 corner{0}, extent{0};
+  line >> pageName >> corner.x >> corner.y >> extent.x >> extent.y;
+  line >> sprite.size.x >> sprite.size.y >> sprite.pivot.x >> sprite.pivot.y;
+  line >> sprite.slices.left >> sprite.slices.top >> sprite.slices.right >> sprite.slices.bottom;
+
+  std::shared_ptr<Texture>& page = pages[pageName];
+  if (!page) page = Texture::FromFile(AtlasFile(pageName + ".png"), AtlasFile(pageName + ".half.png"));
+  if (!line || page->Width() == 0 || page->Height() == 0)
+    return Log::Error("The cooked art for \"{}\" is damaged", sprite.name);
+  const Vec2 pageSize(page->Width(), page->Height());
+  sprite.texture = page;
+  sprite.uv = {corner / pageSize, (corner + extent) / pageSize};
+}
+
+void Atlas::ReadIndex() {
+  std::istringstream lines(Files::Read(AtlasFile("index.txt")).value_or(""));
+  for (std::string name, rest; lines >> name && std::getline(lines, rest);) index[name] = rest;
+}

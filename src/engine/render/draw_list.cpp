@@ -1,0 +1,83 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/core/guard.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+
+void DrawList::Collect() {
+  items.clear();
+  cameras.clear();
+  Visit(World::Root(), kTopLevel, {});
+}
+
+void DrawList::Visit(const Node& node, int group, Color tint) {
+  const size_t firstOwn = items.size();
+  const SortingGroup* ownGroup = nullptr;
+  for (const auto& owned : node.Components()) {
+    Component* component = owned.get();
+    if (!component->IsRunning()) continue;
+    if (auto* drawable = dynamic_cast<Drawable*>(component))
+      items.push_back({drawable, drawable, group, tint});
+    else if (const auto* sortingGroup = dynamic_cast<SortingGroup*>(component))
+      ownGroup = sortingGroup;
+    else if (const auto* ownTint = dynamic_cast<Tint*>(component))
+      tint = tint * ownTint->GetColor();
+    else if (const auto* camera = dynamic_cast<Camera*>(component))
+      AddCamera(*camera);
+  }
+
+  // A group or tint governs its own node's drawables too, wherever it comes among the components.
+  const size_t endOwn = items.size();
+  if (ownGroup) {
+    items.push_back({ownGroup, nullptr, group, tint});
+    group = static_cast<int>(endOwn);
+  }
+  for (size_t i = firstOwn; i < endOwn; ++i) {
+    items[i].group = group;
+    items[i].tint = tint;
+  }
+
+  for (const auto& child : node.ChildView())
+    if (child->IsActive()) Visit(*child, group, tint);
+}
+
+void DrawList::AddCamera(const Camera& camera) {
+  cameras.insert(std::ranges::upper_bound(cameras, camera.depth, {}, &Camera::depth), &camera);
+}
+
+void DrawList::Draw(Painter& painter, Vec2 surfaceSize, const Camera* camera) {
+  const Vec3 eye = camera ? camera->GetNode().Position() : Vec3(0);
+  const Vec3 forward = camera ? camera->Forward() : Vec3(0);
+  places.clear();
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    const auto& [sorted, drawable, group, tint] = items[i];
+    const bool shown = !drawable || (drawable->IsOverlay() ? !camera : camera && drawable->IsSeenBy(*camera));
+    if (!shown) continue;
+    const float nearness = glm::dot(eye - sorted->GetNode().Position(), forward);
+    // Not a number would break the sort.
+    if (!std::isnan(nearness))
+      places.push_back({group, sorted->SortingLayer(), sorted->Order(), nearness, i});
+  }
+  if (!std::is_sorted(places.begin(), places.end())) std::sort(places.begin(), places.end());
+
+  painter.Begin(surfaceSize, camera);
+  DrawGroup(painter, kTopLevel);
+  painter.Flush();
+}
+
+void DrawList::DrawGroup(Painter& painter, int group) const {
+  for (const Place& place : std::ranges::equal_range(places, group, {}, &Place::group)) {
+    const Item& item = items[place.item];
+    if (!item.drawable) {
+      DrawGroup(painter, place.item);
+      continue;
+    }
+    const Color tint = item.tint * item.drawable->GetColor();
+    if (tint.a <= 0) continue;
+    painter.SetTransform(item.drawable->GetNode().LocalToWorld());
+    painter.SetTint(tint);
+    painter.SetBlend(Blend::Normal);
+    Guarded("drawing", item.drawable, [&] { item.drawable->Draw(painter); });
+  }
+}

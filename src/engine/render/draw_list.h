@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/drawable.h"
+
+// Everything there is to draw, found by one walk of the active tree and then sorted for each camera. It keeps
+// its storage from frame to frame.
+class DrawList {
+ public:
+  void Collect();
+  // The running ones, in the order they draw.
+  const std::vector<const Camera*>& Cameras() const { return cameras; }
+  // What that camera sees, or with none the overlays.
+  void Draw(Painter& painter, Vec2 surfaceSize, const Camera* camera);
+
+ private:
+  static constexpr int kTopLevel = -1;
+
+  // A drawable, or a sorting group.
+  struct Item {
+    const Sorted* sorted;
+    Drawable* drawable;
+    int group;
+    Color tint;
+  };
+
+  struct Place {
+    int group, sortingLayer, order;
+    float nearness;
+    int item;
+
+    auto operator<=>(const Place&) const = default;
+  };
+
+  void Visit(const Node& node, int group, Color tint);
+  void AddCamera(const Camera& camera);
+  void DrawGroup(Painter& painter, int group) const;
+
+  std::vector<Item> items;
+  std::vector<Place> places;
+  std::vector<const Camera*> cameras;
+};

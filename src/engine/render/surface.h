@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "platform/picture.h"
+#include "platform/window.h"
+
+class Texture;
+struct SDL_Texture;
+
+Pixel ToPixel(Color color);
+
+// Where painters draw for as long as this lives: a render target, or the view within the window.
+class Surface {
+ public:
+  explicit Surface(Texture& target);
+  // Paints the bars around the view when it ends.
+  Surface();
+  Surface(const Surface&) = delete;
+  ~Surface();
+
+  Vec2 Size() const { return {area.width, area.height}; }
+  void Clear(Color color) const;
+  Picture Read() const;
+
+ private:
+  void PaintBars() const;
+
+  PixelRect area;
+  bool isWindow;
+  SDL_Texture* previous = nullptr;
+};

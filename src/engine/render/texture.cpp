@@ -1,0 +1,165 @@
+#include "engine/render/texture.h"
+
+#include <SDL.h>
+
+#include <fstream>
+
+#include "engine/core/frame_time.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/surface.h"
+#include "platform/log.h"
+#include "platform/run_state.h"
+
+// Made after the renderer and so ended before it, whoever still holds a texture by then.
+struct UploadedTextures {
+  ~UploadedTextures() {
+    for (Texture* texture : all) SDL_DestroyTexture(std::exchange(texture->uploaded, nullptr));
+  }
+
+  std::vector<Texture*> all;
+};
+
+namespace {
+
+constexpr int kTallestSmallView = 1100;
+constexpr double kIdleSeconds = 15;
+
+bool IsSmallView() { return Window::ViewSize().height <= kTallestSmallView; }
+
+// From the header alone, so that laying out a scene decodes nothing.
+PixelSize PngSize(const std::filesystem::path& file) {
+  std::array<unsigned char, 24> header{};
+  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
+  const auto number = [&](int at) { return header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+  return {number(16), number(20)};
+}
+
+// Smoothing mixes in the colour of invisible pixels, which would darken every edge. So those beside a visible
+// pixel take its colour.
+void BleedEdges(Picture& picture, int top, int bottom) {
+  const int width = picture.Width(), height = picture.Height();
+  for (int y = top; y < bottom; ++y) {
+    Pixel* row = picture.Data() + static_cast<size_t>(y) * width;
+    const Pixel* above = y > 0 ? row - width : row;
+    const Pixel* below = y + 1 < height ? row + width : row;
+    for (int x = 0; x < width; ++x) {
+      if (row[x].a != 0) continue;
+      const int left = x > 0 ? x - 1 : x, right = x + 1 < width ? x + 1 : x;
+      const Pixel* strongest = row + x;
+      for (int column = left; column <= right; ++column) {
+        if (row[column].a > strongest->a) strongest = row + column;
+        if (above[column].a > strongest->a) strongest = above + column;
+        if (below[column].a > strongest->a) strongest = below + column;
+      }
+      row[x] = {strongest->r, strongest->g, strongest->b, 0};
+    }
+  }
+}
+
+void SendRows(Picture& picture, int top, int bottom, SDL_Texture* texture) {
+  BleedEdges(picture, top, bottom);
+  const SDL_Rect rows{0, top, picture.Width(), bottom - top};
+  SDL_UpdateTexture(texture, &rows, &picture.At(0, top), picture.Pitch());
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromPicture(Picture picture) {
+  std::shared_ptr<Texture> texture(new Texture);
+  texture->size = {picture.Width(), picture.Height()};
+  texture->pixels = std::move(picture);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, std::filesystem::path halfFile) {
+  std::shared_ptr<Texture> texture(new Texture);
+  texture->size = PngSize(file);
+  texture->file = std::move(file);
+  if (std::error_code ignored; std::filesystem::exists(halfFile, ignored))
+    texture->halfFile = std::move(halfFile);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Blank(int width, int height) {
+  return FromPicture(Picture(width, height, {255, 255, 255, 0}));
+}
+
+std::shared_ptr<Texture> Texture::Target(int width, int height) {
+  std::shared_ptr<Texture> texture(new Texture);
+  texture->size = {std::max(width, 1), std::max(height, 1)};
+  texture->isTarget = true;
+  return texture;
+}
+
+Texture::~Texture() { Release(); }
+
+void Texture::Update(int left, int top, const Picture& part) {
+  const int fromX = std::max(left, 0), toX = std::min(left + part.Width(), pixels.Width());
+  const int fromY = std::max(top, 0), toY = std::min(top + part.Height(), pixels.Height());
+  if (fromX >= toX || fromY >= toY) return;
+  for (int y = fromY; y < toY; ++y)
+    std::copy_n(&part.At(fromX - left, y - top), toX - fromX, &pixels.At(fromX, y));
+  staleTop = staleTop < staleBottom ? std::min(staleTop, fromY) : fromY;
+  staleBottom = std::max(staleBottom, toY);
+}
+
+Picture Texture::Read() {
+  if (!file.empty()) return Picture::Load(file).value_or(Picture());
+  if (!isTarget) return pixels;
+
+  // Without a window no frame has drawn into it.
+  if (Window::IsHeadless())
+    for (const Camera* camera : World::FindAll<Camera>())
+      if (camera->IsRunning() && camera->target.get() == this) camera->RenderTo(*this);
+  const Surface surface(*this);
+  return surface.Read();
+}
+
+SDL_Texture* Texture::Upload() {
+  if (!halfFile.empty() && usesHalf != IsSmallView()) Release();
+  if (!uploaded && !failed) Create();
+  if (uploaded && staleTop < staleBottom) SendRows(pixels, staleTop, staleBottom, uploaded);
+  staleTop = staleBottom = 0;
+  lastDrawn = FrameTime::Real();
+  return uploaded;
+}
+
+void Texture::Create() {
+  usesHalf = !halfFile.empty() && IsSmallView();
+  Picture decoded;
+  if (!file.empty()) decoded = Picture::Load(usesHalf ? halfFile : file).value_or(Picture());
+  Picture& source = file.empty() ? pixels : decoded;
+  const PixelSize made = isTarget ? size : PixelSize{source.Width(), source.Height()};
+  uploaded = SDL_CreateTexture(Window::Renderer(), SDL_PIXELFORMAT_RGBA32,
+                               isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, made.width,
+                               made.height);
+  if (!uploaded) {
+    failed = true;
+    return Log::Error("Cannot make a texture of {}: {}", file.empty() ? "a picture" : file.string(),
+                      SDL_GetError());
+  }
+
+  RunState<UploadedTextures>().all.push_back(this);
+  SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
+  staleTop = staleBottom = 0;
+  if (isTarget)
+    Surface(*this).Clear({0, 0, 0, 0});
+  else
+    SendRows(source, 0, made.height, uploaded);
+}
+
+void Texture::Release() {
+  if (!uploaded) return;
+  SDL_DestroyTexture(std::exchange(uploaded, nullptr));
+  std::erase(RunState<UploadedTextures>().all, this);
+}
+
+void Texture::ReleaseIdle() {
+  auto* textures = RunStateIfAny<UploadedTextures>();
+  if (!textures) return;
+  for (size_t i = textures->all.size(); i-- > 0;) {
+    Texture& texture = *textures->all[i];
+    if (!texture.file.empty() && FrameTime::Real() - texture.lastDrawn > kIdleSeconds) texture.Release();
+  }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/material.h"
+#include "platform/picture.h"
+
+class Painter;
+
+// Covers the view little by little, in the order of a grey map, darkest first. The material's settings:
+//
+//   _Threshold   0 shows the scene, 1 covers all of it
+//   _TranTex     the map, centred on the view; without any map the cover fades in evenly
+//   _PatternTex  a tiling map that ruffles the edge
+//   _Cutoff      greys below this all go first, together
+//   _FadeBorder  how soft the edge is, as a share of the whole wipe
+//   _Negative    1 covers the lightest first
+//   _UseColor    1 covers with _Color in place of black
+//
+// The cover is a small texture made on the processor and stretched smooth, so it needs no shader.
+class Wipe {
+ public:
+  void Draw(Painter& painter);
+
+  Handle<Material> material;
+
+ private:
+  // What `turns` was made from.
+  struct Recipe {
+    Sprite map, pattern;
+    Vec2 mapScale{0}, patternScale{0};
+    glm::ivec2 size{0};
+
+    bool operator==(const Recipe&) const = default;
+  };
+
+  void MakeTurns();
+  void MakeCover(float threshold);
+
+  Recipe recipe;
+  // When each pixel of the cover goes.
+  std::vector<uint16_t> turns;
+  Picture cover;
+  std::shared_ptr<Texture> texture;
+};

@@ -1,0 +1,324 @@
+#include <SDL.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/material.h"
+#include "engine/render/painter.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_view.h"
+#include "engine/render/texture.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "support/engine_test.h"
+
+static void PrintTo(const Pixel& pixel, std::ostream* out) {
+  *out << fmt::format("#{:02x}{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+constexpr Pixel kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+
+MATCHER_P(IsNear, wanted, "") {
+  return std::abs(arg.r - wanted.r) <= 4 && std::abs(arg.g - wanted.g) <= 4 && std::abs(arg.b - wanted.b) <= 4;
+}
+
+class PaintedOverlay : public Drawable {
+ public:
+  explicit PaintedOverlay(std::function<void(Painter&)> paint) : paint(std::move(paint)) {}
+  bool IsOverlay() const override { return true; }
+  void Draw(Painter& painter) override { paint(painter); }
+
+ private:
+  std::function<void(Painter&)> paint;
+};
+
+void Paste(Picture& picture, PixelRect area, Pixel color) {
+  for (int y = 0; y < area.height; ++y)
+    for (int x = 0; x < area.width; ++x) picture.At(area.x + x, area.y + y) = color;
+}
+
+// The view is 540 x 960, so a world unit at z = 0 covers 50 pixels. Every sprite is one unit square, and the
+// half-size page is grey where the full one is white, to tell which was drawn.
+class RenderTest : public EngineTest {
+ public:
+  RenderTest() {
+    Picture page(512, 128);
+    Paste(page, {0, 0, 108, 108}, kWhite);
+    // "frame": a red border, a blue top border, a green middle.
+    Paste(page, {124, 0, 108, 108}, kRed);
+    Paste(page, {124, 0, 108, 24}, kBlue);
+    Paste(page, {148, 24, 60, 60}, kGreen);
+    Paste(page, {256, 0, 108, 108}, kWhite);
+    Picture half = page.Rescaled(256, 64);
+    Paste(half, {128, 0, 54, 54}, {128, 128, 128, 255});
+    Files::Write(art.Path() / "atlas/index.txt",
+                 "white page 4 4 100 100 100 100 0.5 0.5 0 0 0 0\n"
+                 "frame page 128 4 100 100 100 100 0 0 20 20 20 20\n"
+                 "probe page 260 4 100 100 100 100 0.5 0.5 0 0 0 0\n");
+    page.Save(art.Path() / "atlas/page.png");
+    half.Save(art.Path() / "atlas/page.half.png");
+    Files::SetResourceFolder(art.Path());
+    camera.GetNode().SetPosition({0, 0, -27});
+  }
+
+  Node& Square(Color color, Vec3 position = Vec3(0), int order = 0, Node* parent = nullptr) {
+    SpriteView& view = Node::Create("Square", parent).Add<SpriteView>();
+    view.SetSprite(Sprite::Named("white"));
+    view.SetColor(color);
+    view.SetOrder(order);
+    view.GetNode().SetPosition(position);
+    return view.GetNode();
+  }
+
+  static Pixel OnScreen(const Picture& shot, Vec2 point) {
+    return shot.At(static_cast<int>(point.x), shot.Height() - 1 - static_cast<int>(point.y));
+  }
+  Pixel At(const Picture& shot, Vec2 world) const { return OnScreen(shot, camera.WorldToScreen(Vec3(world, 0))); }
+  Pixel Centre() const { return Screen::Capture().At(270, 480); }
+
+  const Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
+  TemporaryFolder art;
+  Camera& camera = Node::Create("Camera").Add<Camera>();
+};
+
+TEST_F(RenderTest, HeadlessFramesOpenNoWindow) {
+  const Node& square = Square(red);
+  camera.target = Texture::Target(8, 8);
+  Frames(2);
+  EXPECT_EQ(square.Get<SpriteView>()->LocalBounds(), Rect::Around(Vec2(0), Vec2(1)));
+  EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
+}
+
+TEST_F(RenderTest, PixelsPointsAndRaysAgree) {
+  EXPECT_NEAR(glm::distance(camera.WorldToScreen({1, 2, 0}), {320, 580, 27}), 0, 0.1);
+  EXPECT_EQ(camera.WorldToScreen({0, 0, -27}), Vec3(270, 480, 0));
+
+  const Vec3 point(2, -3, 4);
+  Square(red, point);
+  camera.GetNode().SetLocalEuler({5, 3, 20});
+  for (bool orthographic : {false, true}) {
+    camera.orthographic = orthographic;
+    const Vec3 onScreen = camera.WorldToScreen(point);
+    EXPECT_EQ(OnScreen(Screen::Capture(), onScreen), kRed);
+    EXPECT_NEAR(glm::distance(camera.ScreenToWorld(onScreen, onScreen.z), point), 0, 1e-3);
+    const Camera::Ray ray = camera.RayThrough(onScreen);
+    EXPECT_NEAR(glm::distance(glm::normalize(point - ray.origin), ray.direction), 0, 1e-4);
+  }
+}
+
+TEST_F(RenderTest, SortsByLayerOrderDepthAndGroupAsHitsAreRanked) {
+  Node& group = Node::Create("Group");
+  Node& inner = Node::Create("Inner", &group);
+  Node& first = Square(red, Vec3(0), 0, &inner);
+  Node& second = Square(green);
+  const auto expectInFront = [&](const Node& front, const char* why) {
+    EXPECT_EQ(Centre(), &front == &first ? kRed : kGreen) << why;
+    EXPECT_EQ(DrawOrder::Of(first, camera) > DrawOrder::Of(second, camera), &front == &first) << why;
+  };
+
+  expectInFront(second, "later in the tree");
+  second.SetPosition({0, 0, 1});
+  expectInFront(first, "nearer");
+  second.Get<Drawable>()->SetOrder(5);
+  expectInFront(second, "higher order");
+  first.Get<Drawable>()->SetSortingLayer(1);
+  expectInFront(first, "higher layer");
+  inner.Add<SortingGroup>().SetOrder(-1);
+  expectInFront(second, "its group's order");
+  group.Add<SortingGroup>().SetOrder(6);
+  expectInFront(first, "the outer group's order");
+  group.Get<SortingGroup>()->SetEnabled(false);
+  expectInFront(second, "the outer group is off");
+}
+
+TEST_F(RenderTest, MergesWhatSharesAPageAndSkipsWhatCannotBeSeen) {
+  Square(red, {40, 0, 0});
+  Square(red, {0, 0, -30});
+  Square(red, {0, 0, 2000});
+  Square(red).SetActive(false);
+  Square(red).SetLayer(3);
+  camera.cullingMask = 1;
+  EXPECT_EQ(Centre(), kBlack);
+  EXPECT_EQ(Screen::DrawCalls(), 0);
+
+  for (int i = 0; i < 20; ++i) Square(i % 2 ? green : blue);
+  EXPECT_EQ(Centre(), kGreen);
+  EXPECT_EQ(Screen::DrawCalls(), 1);
+}
+
+TEST_F(RenderTest, SlicesTilesAndMirrorsAboutThePivot) {
+  SpriteView& view = *Spawn("SpriteView: {sprite: frame, size: [4, 2.5]}").Get<SpriteView>();
+  Picture shot = Screen::Capture();
+  EXPECT_EQ(At(shot, {0.1, 1}), kRed);
+  EXPECT_EQ(At(shot, {0.3, 1}), kGreen);
+  EXPECT_EQ(At(shot, {2, 2.4}), kBlue);
+  EXPECT_EQ(At(shot, {-0.1, 1}), kBlack);
+
+  view.fill = SpriteFill::Tiled;
+  view.flipX = true;
+  shot = Screen::Capture();
+  EXPECT_EQ(At(shot, {-2.5, 0.9}), kBlue);
+  EXPECT_EQ(At(shot, {-2.5, 2.4}), kGreen) << "the last row is cut, not squeezed";
+  EXPECT_EQ(At(shot, {-2.5, 2.6}), kBlack);
+  EXPECT_EQ(view.WorldBounds(), (Rect{{-4, 0}, {0, 2.5}}));
+}
+
+TEST_F(RenderTest, TintsMultiplyDownTheTreeAndLightAdds) {
+  Node& dusk = Spawn("Tint: '#ff8080'");
+  Square({1, 1, 0}, Vec3(0), 0, &dusk).Add<Tint>().SetAlpha(0.5f);
+  EXPECT_THAT(Centre(), IsNear(Pixel{128, 64, 0}));
+  Square(blue).Get<SpriteView>()->additive = true;
+  EXPECT_THAT(Centre(), IsNear(Pixel{128, 64, 255}));
+}
+
+TEST_F(RenderTest, SoftEdgesStayBrightAndUpdatesShow) {
+  camera.clearColor = {};
+  Picture dot(3, 3);
+  dot.At(1, 1) = kWhite;
+  const auto texture = Texture::FromPicture(dot);
+  SpriteView& view = *Square({}).Get<SpriteView>();
+  view.SetSprite(Sprite::FromTexture(texture));
+  view.size = Vec2(6);
+  const Picture shot = Screen::Capture();
+  EXPECT_THAT(At(shot, {1, 0}), IsNear(kWhite));
+  EXPECT_THAT(At(shot, {1, 1}), IsNear(kWhite));
+
+  texture->Update(1, 1, Picture(5, 5, kRed));
+  EXPECT_THAT(Centre(), IsNear(kRed));
+}
+
+TEST_F(RenderTest, PagesSuitTheViewAndGoWhenUnused) {
+  Node& probe = Spawn("SpriteView: probe");
+  const Texture& page = *Sprite::Named("probe").GetTexture();
+  EXPECT_EQ(Centre().r, 128);
+  probe.SetActive(false);
+  Centre();
+  EXPECT_TRUE(page.IsUploaded());
+  Wait(20);
+  Centre();
+  EXPECT_FALSE(page.IsUploaded());
+  probe.SetActive(true);
+  EXPECT_EQ(Centre().r, 128);
+}
+
+TEST_F(RenderTest, TallViewsUseFullPages) {
+  Window::Open(true, PixelSize{720, 1280}, false);
+  Spawn("SpriteView: probe");
+  EXPECT_EQ(Screen::Capture().At(360, 640), kWhite);
+}
+
+TEST_F(RenderTest, AnUnknownSpriteIsAnErrorAndDrawsNothing) {
+  ExpectError("no sprite called \"ghost\"");
+  Spawn("SpriteView: ghost");
+  EXPECT_EQ(Centre(), kBlack);
+}
+
+TEST_F(RenderTest, CamerasDrawByDepthOrIntoATarget) {
+  Square(red).SetLayer(1);
+  camera.GetNode().SetTag("MainCamera");
+  Camera& second = *Spawn("Camera: {depth: -10, cullingMask: 1, clearColor: '#0000ff'}").Get<Camera>();
+  second.GetNode().MoveToFirstSibling();
+  EXPECT_EQ(Camera::Main(), &camera);
+  EXPECT_EQ(Centre(), kRed);
+  second.depth = 10;
+  EXPECT_EQ(Centre(), kBlue);
+  second.clears = false;
+  EXPECT_EQ(Centre(), kRed);
+
+  second.clears = true;
+  second.target = Texture::Target(4, 4);
+  EXPECT_EQ(second.target->Read(), Picture(4, 4, kBlue));
+  EXPECT_EQ(Centre(), kRed);
+}
+
+TEST_F(RenderTest, OverlaysClipAndStayOutOfPhotographs) {
+  Node::Create("Overlay").Add<PaintedOverlay>([&](Painter& painter) {
+    painter.PushClip({{0, 0}, {100, 100}});
+    painter.PushClip({{50, 50}, {200, 200}});
+    painter.Fill({{0, 0}, {300, 300}}, green);
+    painter.PopClip();
+    painter.Fill({{0, 0}, {300, 20}}, blue);
+    painter.PopClip();
+  });
+  const Picture shot = Screen::Capture();
+  EXPECT_EQ(OnScreen(shot, {75, 75}), kGreen);
+  EXPECT_EQ(OnScreen(shot, {10, 10}), kBlue);
+  for (const Vec2 outside : {Vec2(25, 75), Vec2(125, 75), Vec2(150, 10)}) EXPECT_EQ(OnScreen(shot, outside), kBlack);
+  EXPECT_TRUE(Screen::CaptureWithoutOverlays() == Picture(540, 960, kBlack));
+  EXPECT_TRUE(camera.Render(54, 96) == Picture(54, 96, kBlack));
+}
+
+TEST_F(RenderTest, TheWipeCoversCamerasDarkestFirstButNotOverlays) {
+  Node::Create("Overlay").Add<PaintedOverlay>([&](Painter& painter) { painter.Fill({{0, 0}, {9, 9}}, green); });
+  Spawn("Camera: {depth: 10, clearColor: '#ff0000'}");
+  Picture ramp(256, 1);
+  for (int x = 0; x < 256; ++x) ramp.At(x, 0) = {static_cast<uint8_t>(x), 0, 0, 255};
+  Material material;
+  material.SetTexture("_TranTex", Sprite::FromPicture(ramp));
+  material.SetTextureScale("_TranTex", Vec2(0.5f));
+  material.SetColor("_Color", blue);
+  Screen::SetWipe(material);
+
+  const struct {
+    float threshold, negative, useColor;
+    Pixel left, right;
+  } cases[] = {{0, 0, 1, kRed, kRed},    {0.2f, 0, 1, kBlue, kRed}, {0.8f, 0, 0, kBlack, kRed},
+               {0.2f, 1, 1, kRed, kBlue}, {1, 1, 1, kBlue, kBlue}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.threshold);
+    material.SetFloat("_Threshold", each.threshold);
+    material.SetFloat("_Negative", each.negative);
+    material.SetFloat("_UseColor", each.useColor);
+    const Picture shot = Screen::Capture();
+    EXPECT_THAT(shot.At(50, 400), IsNear(each.left));
+    EXPECT_THAT(shot.At(490, 400), IsNear(each.right));
+    EXPECT_EQ(OnScreen(shot, {4, 4}), kGreen);
+  }
+}
+
+TEST_F(RenderTest, LinesFollowTheirPointsAndDebugLinesExpire) {
+  Spawn("LineView: {points: [[-2, 2], [2, 2], [2, 5]], width: 0.2, color: '#0000ff'}");
+  DebugLines::OnScreen({0, 100}, {540, 100}, red);
+  DebugLines::InWorld({-2, 0, 0}, {2, 0, 0}, green, 1);
+  Picture shot = Screen::Capture();
+  EXPECT_EQ(At(shot, {0, 2}), kBlue);
+  EXPECT_EQ(At(shot, {2.05, 1.95}), kBlue) << "the corner is filled";
+  EXPECT_EQ(At(shot, {0, 3.5}), kBlack);
+  EXPECT_EQ(OnScreen(shot, {50, 100}), kRed);
+
+  Frames();
+  shot = Screen::Capture();
+  EXPECT_EQ(OnScreen(shot, {50, 100}), kBlack);
+  EXPECT_EQ(At(shot, {0, 0}), kGreen);
+  Wait(1.1);
+  EXPECT_EQ(Centre(), kBlack);
+}
+
+TEST_F(RenderTest, ParticlesBurstFlyAndDieWithoutTheSharedGenerator) {
+  Random::Seed(7);
+  const float expectedDraw = Random::Value();
+  Random::Seed(7);
+  auto& emitter = *Spawn(R"(ParticleEmitter: {sprite: white, loop: false, duration: 0.5, life: 1, speed: 4,
+                                              direction: 90, bursts: [{time: 0, count: 3}],
+                                              colorOverLife: ['#ff0000', '#00ff00', '#00ff00', '#0000ff']})")
+                       .Get<ParticleEmitter>();
+  Wait(0.55);
+  EXPECT_EQ(emitter.ParticleCount(), 3);
+  EXPECT_FALSE(emitter.IsPlaying());
+  EXPECT_EQ(At(Screen::Capture(), {0, 2.1}), kGreen);
+  Wait(0.55);
+  EXPECT_EQ(emitter.ParticleCount(), 0);
+
+  emitter.bursts.clear();
+  emitter.loop = true;
+  emitter.rate = 10;
+  emitter.Play();
+  Wait(3.05);
+  EXPECT_EQ(emitter.ParticleCount(), 10);
+  EXPECT_EQ(Random::Value(), expectedDraw);
+}
+
+}  // namespace
