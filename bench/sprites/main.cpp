@@ -1,5 +1,5 @@
-// Moves SPRITES sprites for FRAMES frames, once through the scene graph and once in a bare SDL loop, and compares
-// the two. Each run is a process of its own, so that start time and memory are its alone.
+// Moves SPRITES sprites for FRAMES frames, once through the scene graph and once in a bare SDL loop, and
+// compares the two. Each run is a process of its own, so that start time and memory are its alone.
 
 #include <SDL.h>
 #include <sys/resource.h>
@@ -32,7 +32,8 @@ int Setting(const char* name, int fallback) {
 }
 
 double NowMs() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 // The top left corner, with y down.
@@ -67,7 +68,8 @@ Figures RunBare(int count) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
   if (!renderer) throw std::runtime_error(SDL_GetError());
   const Picture ball = Ball();
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
   SDL_UpdateTexture(texture, nullptr, ball.Data(), ball.Pitch());
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -110,7 +112,8 @@ Figures RunEngine(int count) {
 
   return TimeFrames(begun, [&](int frame) {
     platform.Poll();
-    for (int i = 0; i < count; ++i) nodes[i]->SetLocalPosition({PlaceOf(i, frame) * Vec2(1, -1) / kPixelsPerUnit, 0});
+    for (int i = 0; i < count; ++i)
+      nodes[i]->SetLocalPosition({PlaceOf(i, frame) * Vec2(1, -1) / kPixelsPerUnit, 0});
     engine.Frame(1.0 / 60);
   });
 }
@@ -153,8 +156,8 @@ int main() try {
              engine.frameMs / bare.frameMs);
   fmt::print("start   {:8.2f} ms, bare {:8.2f} ms: {:.2f} times (aim 1.30)\n", engine.startMs, bare.startMs,
              engine.startMs / bare.startMs);
-  fmt::print("memory  {:8.2f} MB, bare {:8.2f} MB: {:.1f} MB more (aim 25)\n", engine.megabytes, bare.megabytes,
-             engine.megabytes - bare.megabytes);
+  fmt::print("memory  {:8.2f} MB, bare {:8.2f} MB: {:.1f} MB more (aim 25)\n", engine.megabytes,
+             bare.megabytes, engine.megabytes - bare.megabytes);
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());

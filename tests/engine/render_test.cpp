@@ -22,7 +22,8 @@ constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 2
 constexpr Pixel kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
 
 MATCHER_P(IsNear, wanted, "") {
-  return std::abs(arg.r - wanted.r) <= 4 && std::abs(arg.g - wanted.g) <= 4 && std::abs(arg.b - wanted.b) <= 4;
+  return std::abs(arg.r - wanted.r) <= 4 && std::abs(arg.g - wanted.g) <= 4 &&
+         std::abs(arg.b - wanted.b) <= 4;
 }
 
 class PaintedOverlay : public Drawable {
@@ -54,6 +55,7 @@ class RenderTest : public EngineTest {
     Paste(page, {256, 0, 108, 108}, kWhite);
     Picture half = page.Rescaled(256, 64);
     Paste(half, {128, 0, 54, 54}, {128, 128, 128, 255});
+    std::filesystem::create_directory(art.Path() / "atlas");
     Files::Write(art.Path() / "atlas/index.txt",
                  "white page 4 4 100 100 100 100 0.5 0.5 0 0 0 0\n"
                  "frame page 128 4 100 100 100 100 0 0 20 20 20 20\n"
@@ -76,7 +78,9 @@ class RenderTest : public EngineTest {
   static Pixel OnScreen(const Picture& shot, Vec2 point) {
     return shot.At(static_cast<int>(point.x), shot.Height() - 1 - static_cast<int>(point.y));
   }
-  Pixel At(const Picture& shot, Vec2 world) const { return OnScreen(shot, camera.WorldToScreen(Vec3(world, 0))); }
+  Pixel At(const Picture& shot, Vec2 world) const {
+    return OnScreen(shot, camera.WorldToScreen(Vec3(world, 0)));
+  }
   Pixel Centre() const { return Screen::Capture().At(270, 480); }
 
   const Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
@@ -246,13 +250,16 @@ TEST_F(RenderTest, OverlaysClipAndStayOutOfPhotographs) {
   const Picture shot = Screen::Capture();
   EXPECT_EQ(OnScreen(shot, {75, 75}), kGreen);
   EXPECT_EQ(OnScreen(shot, {10, 10}), kBlue);
-  for (const Vec2 outside : {Vec2(25, 75), Vec2(125, 75), Vec2(150, 10)}) EXPECT_EQ(OnScreen(shot, outside), kBlack);
+  for (const Vec2 outside : {Vec2(25, 75), Vec2(125, 75), Vec2(150, 10)})
+    EXPECT_EQ(OnScreen(shot, outside), kBlack);
   EXPECT_TRUE(Screen::CaptureWithoutOverlays() == Picture(540, 960, kBlack));
   EXPECT_TRUE(camera.Render(54, 96) == Picture(54, 96, kBlack));
 }
 
 TEST_F(RenderTest, TheWipeCoversCamerasDarkestFirstButNotOverlays) {
-  Node::Create("Overlay").Add<PaintedOverlay>([&](Painter& painter) { painter.Fill({{0, 0}, {9, 9}}, green); });
+  Node::Create("Overlay").Add<PaintedOverlay>([&](Painter& painter) {
+    painter.Fill({{0, 0}, {9, 9}}, green);
+  });
   Spawn("Camera: {depth: 10, clearColor: '#ff0000'}");
   Picture ramp(256, 1);
   for (int x = 0; x < 256; ++x) ramp.At(x, 0) = {static_cast<uint8_t>(x), 0, 0, 255};
@@ -265,8 +272,11 @@ TEST_F(RenderTest, TheWipeCoversCamerasDarkestFirstButNotOverlays) {
   const struct {
     float threshold, negative, useColor;
     Pixel left, right;
-  } cases[] = {{0, 0, 1, kRed, kRed},    {0.2f, 0, 1, kBlue, kRed}, {0.8f, 0, 0, kBlack, kRed},
-               {0.2f, 1, 1, kRed, kBlue}, {1, 1, 1, kBlue, kBlue}};
+  } cases[] = {{0, 0, 1, kRed, kRed},
+               {0.2f, 0, 1, kBlue, kRed},
+               {0.8f, 0, 0, kBlack, kRed},
+               {0.2f, 1, 1, kRed, kBlue},
+               {1, 1, 1, kBlue, kBlue}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.threshold);
     material.SetFloat("_Threshold", each.threshold);
