@@ -2,8 +2,8 @@
 
 #include "engine/data/resource_check.h"
 
-void Names::Declare(std::string_view category, std::string_view name) {
-  categories[std::string(category)].declared.emplace(name);
+bool Names::Declare(std::string_view category, std::string_view name) {
+  return categories[std::string(category)].declared.emplace(name).second;
 }
 
 void Names::Expect(const Origin& origin, std::string_view category, std::string_view name) {

@@ -10,7 +10,8 @@
 // The names that exist and the names that are used, by category: "sprite", "sound", "text key" and so on.
 class Names {
  public:
-  void Declare(std::string_view category, std::string_view name);
+  // False when it was declared before.
+  bool Declare(std::string_view category, std::string_view name);
   void Expect(const Origin& origin, std::string_view category, std::string_view name);
   // Reports each use of a name that nobody declared.
   void Compare(Problems& problems) const;

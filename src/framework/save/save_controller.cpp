@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/application.h"
-#include "engine/data/record_json.h"
+#include "engine/data/describe.h"
 #include "framework/save/save_manager.h"
 #include "framework/time/main_thread_queue.h"
 #include "platform/preferences.h"
@@ -46,12 +46,6 @@ class PendingWrite {
   bool hasQuit = Application::IsQuitting();
   Timer aTimer{[queue = TimeManager::MainThreadQueue::OfThisRun()] { queue->Add(&SaveManager::Serialize); }};
 };
-
-bool DefaultConverts(const VariableBase& variable) {
-  const std::string& text = variable.DefaultValue();
-  if (variable.IdType() == TypeData::Null) return text.empty() || ParseJson(text);
-  return ValueText::Read(text, variable.IdType()).has_value();
-}
 
 }  // namespace
 
@@ -133,9 +127,7 @@ std::string SaveController::Index(const VariableBase& variable, int position) {
 
   VariablesId.emplace(id, position);
   collection->AddVarID(variable);
-  if (DefaultConverts(variable)) return "";
-  return fmt::format("has the default \"{}\", which is no {}", variable.DefaultValue(),
-                     EnumName(variable.IdType()));
+  return "";
 }
 
 void SaveController::Check(Checker& check) const {

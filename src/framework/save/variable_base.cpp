@@ -18,6 +18,16 @@ void VariableBase::Describe(Type<VariableBase>& type) {
       .Field("owner", &VariableBase::owner)
       .Field("idType", &VariableBase::idType)
       .Field("defaultValue", &VariableBase::defaultValue);
+  type.Reads(&VariableBase::Read);
+}
+
+void VariableBase::Read(const Json& json, Reader& reader) {
+  reader.ReadFields(json, TypeOf<VariableBase>(), this);
+  const bool converts = idType == TypeData::Null ? defaultValue.empty() || ParseJson(defaultValue)
+                                                 : ValueText::Read(defaultValue, idType).has_value();
+  if (!converts)
+    reader.Problem(
+        json, fmt::format("the default \"{}\" of {} is no {}", defaultValue, FullPath(), EnumName(idType)));
 }
 
 Guid VariableBase::IdVariable() const {

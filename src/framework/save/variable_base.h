@@ -97,6 +97,7 @@ class VariableBase {
     return T{};
   }
 
+  void Read(const Json& json, Reader& reader);
   const PlainValue& Parsed(TypeData tag) const;
   PlainValue ReadPlain(const std::string& text, TypeData tag) const;
   bool ReadRecord(const std::string& text, const ValueKind& kind, void* value) const;
