@@ -1,3 +1,4 @@
+#include "engine/animation/curve.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/world.h"
 #include "support/engine_test.h"
@@ -91,6 +92,12 @@ TEST_F(Tweens, EachWayOfStoppingCallsBackAsItSaysAndOnlyOnce) {
     EXPECT_EQ(tween->Value(), expected.value);
     EXPECT_EQ(calls, expected.calls);
   }
+}
+
+TEST_F(Tweens, EndWhereTheirCurveEnds) {
+  const auto tween = TweenManager::Create({"key", 10, 20, 1}, Curve{{0, 0}, {1, 1.5f}}, nullptr);
+  Wait(1.1);
+  EXPECT_EQ(tween->Value(), 25);
 }
 
 TEST_F(Tweens, AreKeyedByOwnerAndId) {

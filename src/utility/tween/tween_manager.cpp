@@ -1,5 +1,6 @@
 #include "utility/tween/tween_manager.h"
 
+#include "engine/animation/curve.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/world.h"
 #include "engine/data/describe.h"
@@ -52,6 +53,12 @@ std::shared_ptr<Tween> TweenManager::Create(Tween::Config config, Easings::All e
                                             Tween::Listener updateCallback, Tween::Listener finishCallback) {
   return Create(std::move(config), Easings::Functions().at(easeType), std::move(updateCallback),
                 std::move(finishCallback));
+}
+
+std::shared_ptr<Tween> TweenManager::Create(Tween::Config config, const Curve& curve,
+                                            Tween::Listener updateCallback, Tween::Listener finishCallback) {
+  const auto ease = [curve](float progress) { return curve.At(progress); };
+  return Create(std::move(config), ease, std::move(updateCallback), std::move(finishCallback));
 }
 
 std::shared_ptr<Tween> TweenManager::Delay(Node& reference, std::string id, float time, bool useUnscaledTime,

@@ -7,6 +7,8 @@
 #include "utility/tween/easings.h"
 #include "utility/tween/tween.h"
 
+class Curve;
+
 namespace Vadu_Framework {
 
 // Steps every tween once a frame, from a node that it makes on first use. A new tween silently replaces the
@@ -18,6 +20,8 @@ class TweenManager : public Component {
   static std::shared_ptr<Tween> Create(Tween::Config config, Tween::Ease easeFunction,
                                        Tween::Listener updateCallback, Tween::Listener finishCallback = {});
   static std::shared_ptr<Tween> Create(Tween::Config config, Easings::All easeType,
+                                       Tween::Listener updateCallback, Tween::Listener finishCallback = {});
+  static std::shared_ptr<Tween> Create(Tween::Config config, const Curve& curve,
                                        Tween::Listener updateCallback, Tween::Listener finishCallback = {});
   // A timer that starts over when it is asked for again.
   static std::shared_ptr<Tween> Delay(Node& reference, std::string id, float time, bool useUnscaledTime,
