@@ -1,5 +1,6 @@
 #include "engine/core/engine.h"
 
+#include "engine/animation/animators.h"
 #include "engine/audio/sound_system.h"
 #include "engine/core/application.h"
 #include "engine/core/frame_time.h"
@@ -48,6 +49,7 @@ void Engine::Frame(double seconds) {
   Lifecycle& lifecycle = RunState<Lifecycle>();
   RoutineScheduler& routines = RunState<RoutineScheduler>();
   PhysicsScene& physics = RunState<PhysicsScene>();
+  Animators& animators = RunState<Animators>();
   FrameTime::BeginFrame(seconds);
   Scenes::RunRequests();
   lifecycle.RunFirstFrames();
@@ -65,12 +67,13 @@ void Engine::Frame(double seconds) {
   EventSystem::DispatchFrame();
   lifecycle.Run(Lifecycle::kUpdate);
   routines.Resume(RoutineScheduler::Phase::Update);
-  // @animation: advance here
-
+  animators.Advance();
   lifecycle.Run(Lifecycle::kAfterUpdate);
+  animators.ShowLatecomers();
   // @ui: lay out here
 
   routines.Resume(RoutineScheduler::Phase::EndOfFrame);
+  animators.ShowLatecomers();
   Screen::DrawFrame();
 
   if (auto* sound = RunStateIfAny<SoundSystem>()) sound->Update(seconds);
