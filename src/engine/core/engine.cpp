@@ -13,6 +13,7 @@
 #include "engine/input/input_state.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/render/screen.h"
+#include "engine/ui/arranger.h"
 #include "platform/files.h"
 #include "platform/input_event.h"
 #include "platform/preferences.h"
@@ -70,7 +71,7 @@ void Engine::Frame(double seconds) {
   animators.Advance();
   lifecycle.Run(Lifecycle::kAfterUpdate);
   animators.ShowLatecomers();
-  // @ui: lay out here
+  Ui::LayOut();
 
   routines.Resume(RoutineScheduler::Phase::EndOfFrame);
   animators.ShowLatecomers();

@@ -48,6 +48,7 @@ void Node::SetParent(Node* newParent, Keep keep) {
   const Vec3 position = Position(), scale = Scale();
   const Quat rotation = Rotation();
   scene = Top().scene;
+  lastKept = keep;
   Node* oldParent = parent;
   (newParent ? *newParent : World::Root()).Adopt(Detach());
   if (keep == Keep::WorldPose) {

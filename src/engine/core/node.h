@@ -47,6 +47,8 @@ class Node final : public Object {
   Node& Top();
   // Goes last among its new siblings. Null means the top level.
   void SetParent(Node* newParent, Keep keep = Keep::WorldPose);
+  // What the latest SetParent kept.
+  Keep LastKept() const { return lastKept; }
   bool IsInside(const Node& ancestor) const;
   int ChildCount() const { return static_cast<int>(children.size()); }
   Node& Child(int index) const { return *children.at(index); }
@@ -163,6 +165,7 @@ class Node final : public Object {
   bool activeInTree = false;
   bool dying = false;
   bool isWorld = false;
+  Keep lastKept = Keep::LocalPose;
   int layer = 0;
   // Which loaded scene a top-level node belongs to.
   int scene = 0;
