@@ -1,6 +1,7 @@
 #include "engine/ui/arranger.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "platform/log.h"
 #include "platform/run_state.h"
 
@@ -29,6 +30,7 @@ void Arranger::Settle() {
 
 void Ui::LayOut() {
   Canvas::FitAll();
+  Label::NoticeChanges();
   std::vector<Handle<Arranger>>& stale = RunState<Ui>().stale;
   for (size_t i = 0; i < stale.size(); ++i) {
     Arranger* arranger = stale[i].Get();
