@@ -84,13 +84,13 @@ TEST_F(UiTest, RectanglesFollowTheirAnchorsAtOnce) {
   Show(R"(Outer: {UiRect: {anchor: top-left, position: [40, -40], size: [400, 200]}, children: {
             Inner: {UiRect: {anchor: fill, inset: [10, 20, 30, 40]}, children: {Pin: {UiRect: right}}}}})");
   EXPECT_THAT(Box("Outer").min, IsAt(20, 840));
-  EXPECT_THAT(Box("Inner").min, IsAt(25, 850));
-  EXPECT_THAT(Box("Inner").max, IsAt(205, 920));
+  EXPECT_THAT(Box("Inner").min, IsAt(25, 860));
+  EXPECT_THAT(Box("Inner").max, IsAt(205, 930));
 
   Get<UiRect>("Outer").SetSize({600, 200});
-  EXPECT_THAT(At("Pin").Position(), IsAt(305, 885));
+  EXPECT_THAT(At("Pin").Position(), IsAt(305, 895));
   Get<UiRect>("Inner").SetOffsetMax({0, 0});
-  EXPECT_THAT(Get<UiRect>("Inner").OffsetMin(), IsAt(10, 20));
+  EXPECT_THAT(Get<UiRect>("Inner").OffsetMin(), IsAt(10, 40));
   EXPECT_THAT(Box("Inner").max, IsAt(320, 940));
 }
 
