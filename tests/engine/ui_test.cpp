@@ -16,7 +16,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_rect.h"
 #include "platform/desktop.h"
-#include "support/engine_test.h"
+#include "support/real_input.h"
 
 using testing::ElementsAre;
 
@@ -30,8 +30,6 @@ MATCHER_P2(IsAt, x, y, "") {
 // The view is 540 x 960, so a reference pixel is half a view pixel.
 class UiTest : public EngineTest {
  public:
-  using enum InputEvent::Kind;
-
   UiTest() { Spawn("EventSystem: {}"); }
 
   void Show(const std::string& children) {
@@ -49,27 +47,11 @@ class UiTest : public EngineTest {
   }
   Rect Box(std::string_view name) { return Get<UiRect>(name).ScreenBox(); }
 
-  void Point(InputEvent::Kind kind, Vec2 at) {
-    InputQueue::Push({.kind = kind, .x = at.x, .y = at.y});
-    Frames();
-  }
-  void Click(Vec2 at) {
-    Point(PointerDown, at);
-    Point(PointerUp, at);
-  }
-  void Click(std::string_view name) { Click(Box(name).Centre()); }
+  void Click(std::string_view name) { input.Tap(At(name)); }
+  // A drag that is not let go.
   void Pull(Vec2 from, Vec2 to) {
-    Point(PointerDown, from);
-    for (int step = 1; step <= 10; ++step) Point(PointerMove, Lerp(from, to, step / 10.f));
-  }
-  void Write(const std::string& text) {
-    InputQueue::Push({.kind = Text, .text = text});
-    Frames();
-  }
-  void Strike(Key key) {
-    InputQueue::Push({.kind = KeyDown, .key = key});
-    InputQueue::Push({.kind = KeyUp, .key = key});
-    Frames();
+    input.Press(from);
+    for (int step = 1; step <= 10; ++step) input.Move(Lerp(from, to, step / 10.f));
   }
   std::string HitAt(Vec2 at) {
     const RaycastHit hit = EventSystem::RaycastFirst(at);
@@ -77,6 +59,7 @@ class UiTest : public EngineTest {
   }
   static int RedAt(const Picture& picture, int x, int y) { return picture.At(x, picture.Height() - 1 - y).r; }
 
+  RealInput input{*this};
   Node* canvas = nullptr;
 };
 
@@ -170,7 +153,8 @@ TEST_F(UiTest, DrawingHeedsClipsGroupsAndFills) {
   const Picture view = Screen::Capture();
   const struct {
     int x, y, red;
-  } cases[] = {{25, 935, 128}, {75, 935, 0}, {45, 50, 255}, {55, 50, 0}, {360, 570, 255}, {360, 470, 255}, {360, 400, 0}, {200, 570, 0}};
+  } cases[] = {{25, 935, 128},  {75, 935, 0},    {45, 50, 255}, {55, 50, 0},
+               {360, 570, 255}, {360, 470, 255}, {360, 400, 0}, {200, 570, 0}};
   for (const auto& [x, y, red] : cases) EXPECT_NEAR(RedAt(view, x, y), red, 3) << x << ", " << y;
 }
 
@@ -187,10 +171,10 @@ TEST_F(UiTest, AButtonAnswersOnlyWhenUsable) {
 
   Get<CanvasGroup>("Group").interactable = true;
   FrameTime::SetScale(0);
-  Point(PointerDown, Box("Go").Centre());
+  input.Press(Box("Go").Centre());
   EXPECT_LT(button.DrawnScale(), 1);
   EXPECT_EQ(At("Go").LocalScale(), Vec3(1));
-  Point(PointerUp, Box("Go").Centre());
+  input.Release(Box("Go").Centre());
   EXPECT_TRUE(At("Lamp").IsActive());
   Frames(20);
   EXPECT_EQ(button.DrawnScale(), 1);
@@ -212,7 +196,7 @@ TEST_F(UiTest, TogglesAndSlidersTellOnlyOfChanges) {
   slider.onValueChanged.Add([&](float value) { heard.push_back(value); });
   slider.onPointerUp.Add([&](float value) { heard.push_back(-value); });
   Pull({270, 480}, {530, 300});
-  Point(PointerUp, {530, 300});
+  input.Release({530, 300});
   slider.SetValue(9);
   slider.SetValueSilently(1.2f);
   EXPECT_THAT(heard, ElementsAre(2, 3, 4, -4));
@@ -224,31 +208,34 @@ TEST_F(UiTest, ATextFieldEditsByCharacterAndKeepsItsCaretInSight) {
   TextField& field = Get<TextField>("Name");
   std::vector<std::string> ended;
   field.onEndEdit.Add([&](const std::string& text) { ended.push_back(text); });
-  Write("unheard");
+  input.Type("unheard");
   Click("Name");
-  Write("añño");
-  Strike(Key::Left);
-  Strike(Key::Backspace);
+  input.Type("añño");
+  input.Press(Key::Left);
+  input.Press(Key::Backspace);
   Desktop::SetClipboard("<b>\n");
-  InputQueue::Push({.kind = KeyDown, .key = Key::LeftControl});
-  Strike(Key::V);
-  InputQueue::Push({.kind = KeyUp, .key = Key::LeftControl});
-  Click(Vec2(5, 5));
+  input.Hold(Key::LeftControl);
+  input.Press(Key::V);
+  input.LetGo(Key::LeftControl);
+  input.Tap(Vec2(5, 5));
   EXPECT_THAT(ended, ElementsAre("añ<b>o"));
   EXPECT_FALSE(At("Placeholder").IsActive());
 
   Click("Name");
-  Write(std::string(60, 'w'));
+  input.Type(std::string(60, 'w'));
   EXPECT_TRUE(Box("Line").Contains(Box("Caret").Centre()));
-  Strike(Key::Home);
+  input.Press(Key::Home);
   EXPECT_TRUE(Box("Line").Contains(Box("Caret").Centre()));
 
-  for (const auto& [content, kept] : {std::pair(TextContent::Integer, "-1253"), {TextContent::Decimal, "-12.53"}}) {
+  for (const auto& [content, kept] :
+       {std::pair(TextContent::Integer, "-1253"), {TextContent::Decimal, "-12.53"}}) {
     field.SetText("");
     field.content = content;
-    Write("-1a2.-5.3");
+    input.Type("-1a2.-5.3");
     EXPECT_EQ(field.Text(), kept);
   }
+  input.Press(Key::Return);
+  EXPECT_THAT(ended, ElementsAre("añ<b>o", "-12.53"));
 }
 
 TEST_F(UiTest, ADropDownOpensOnScreenOverItsNeighbours) {
@@ -272,11 +259,13 @@ TEST_F(UiTest, AScrollViewGlidesSpringsBackAndSwallowsTheClick) {
   Show("List: {extends: UI/ScrollView}");
   ScrollView& view = Get<ScrollView>("List");
   for (int i = 0; i < 40; ++i)
-    Spawn("extends: UI/Button", &At("Content")).Get<Button>()->onClick.Add([] { ADD_FAILURE() << "clicked"; });
+    Spawn("extends: UI/Button", &At("Content")).Get<Button>()->onClick.Add([] {
+      ADD_FAILURE() << "clicked";
+    });
   Frames();
 
   Pull({270, 400}, {270, 600});
-  Point(PointerUp, {270, 600});
+  input.Release({270, 600});
   const float released = view.Offset().y;
   EXPECT_NEAR(released, 400, 90);
   Wait(3);
@@ -286,11 +275,11 @@ TEST_F(UiTest, AScrollViewGlidesSpringsBackAndSwallowsTheClick) {
   view.JumpToStart();
   Pull({270, 600}, {270, 400});
   EXPECT_THAT(view.Offset().y, testing::AllOf(testing::Lt(-30), testing::Gt(-200)));
-  Point(PointerUp, {270, 400});
+  input.Release({270, 400});
   Wait(1);
   EXPECT_THAT(view.Offset(), IsAt(0, 0));
 
-  InputQueue::Push({.kind = Wheel, .x = 270, .y = 480, .wheel = -500});
+  input.TurnWheel({270, 480}, -500);
   Wait(1.5);
   EXPECT_THAT(view.Offset(), IsAt(0, view.Range().y));
   EXPECT_NEAR(Box("Thumb").min.y, Box("Bar").min.y, 0.1);

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/ui/ui_rect.h"
 
 using Kind = InputEvent::Kind;
 
@@ -36,6 +37,7 @@ void RealInput::Press(Key key) {
 void RealInput::Type(const std::string& text) { Send({.kind = Kind::Text, .text = text}); }
 
 Vec2 RealInput::PointOf(const Node& node) {
+  if (const UiRect* rect = node.Get<UiRect>()) return rect->ScreenBox().Centre();
   const Collider* collider = node.Get<Collider>();
   const Vec3 middle = collider ? collider->WorldCentre() : node.Position();
   for (const Node* above = &node; above; above = above->Parent())

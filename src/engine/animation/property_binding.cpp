@@ -1,6 +1,7 @@
 #include "engine/animation/property_binding.h"
 
 #include "engine/data/describe.h"
+#include "engine/ui/ui_rect.h"
 
 namespace {
 
@@ -40,9 +41,10 @@ PropertyBinding::PropertyBinding(const AnimatedProperty& property, Node& root,
     return;
   }
   isRoot = node.Get() == &root;
+  if (kind == Kind::Position || kind == Kind::Move) rect = node->Get<UiRect>();
   switch (kind) {
     case Kind::Position:
-      rest = Vec4(node->LocalPosition(), 0);
+      if (!rect) rest = Vec4(node->LocalPosition(), 0);
       break;
     case Kind::Rotation:
       rest = Vec4(SignedEuler(node->LocalRotation()), 0);
@@ -114,6 +116,7 @@ void PropertyBinding::Write(Vec4 value, Mask driven, const std::vector<Sprite>& 
   const Mask mask = driven | std::exchange(lastDriven, driven);
   Node* target = mask ? node.Get() : nullptr;
   if (!target) return;
+  if (rect) return rect->SetAnimatedOffset(Merged(Vec3(rect->AnimatedOffset(), 0), value, mask));
   switch (kind) {
     case Kind::Position:
       return target->SetLocalPosition(Merged(target->LocalPosition(), value, mask));

@@ -5,6 +5,8 @@
 #include "engine/animation/clip.h"
 #include "engine/core/node.h"
 
+class UiRect;
+
 // An animated property joined to the node or field that it stands for, with the value that was authored
 // there.
 class PropertyBinding {
@@ -35,6 +37,8 @@ class PropertyBinding {
 
   AnimatedProperty::Kind kind;
   Handle<Node> node;
+  // In the interface, anchors and layouts say where a node belongs, so a clip only shifts it from there.
+  Handle<UiRect> rect;
   Handle<Component> owner;
   std::variant<std::monostate, Numbers, bool*, Sprite*> field;
   Vec4 rest{0};

@@ -7,10 +7,12 @@
 enum class Fit { None, Width, Height, Both };
 DESCRIBE_ENUM(Fit, None, Width, Height, Both);
 
-inline bool Fits(Fit fit, int axis) { return fit == Fit::Both || fit == (axis == 0 ? Fit::Width : Fit::Height); }
+inline bool Fits(Fit fit, int axis) {
+  return fit == Fit::Both || fit == (axis == 0 ? Fit::Width : Fit::Height);
+}
 
-// A component that sizes or places rectangles. It works only after it has been marked stale, which a change of its
-// own rectangle does, so an interface at rest costs nothing.
+// A component that sizes or places rectangles. It works only after it has been marked stale, which a change
+// of its own rectangle does, so an interface at rest costs nothing.
 class Arranger {
  public:
   virtual ~Arranger() = default;

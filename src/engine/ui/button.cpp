@@ -5,7 +5,10 @@
 REGISTER_TYPE(Button);
 
 void Button::Describe(Type<Button>& type) {
-  type.Base<Widget>().Field("onClick", &Button::onClick).Shorthand("onClick").Operation("Click", &Button::Click);
+  type.Base<Widget>()
+      .Field("onClick", &Button::onClick)
+      .Shorthand("onClick")
+      .Operation("Click", &Button::Click);
 }
 
 void Button::Click() {

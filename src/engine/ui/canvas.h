@@ -12,9 +12,9 @@ enum class CanvasMode {
 };
 DESCRIBE_ENUM(CanvasMode, Overlay, Camera);
 
-// The root of a piece of interface. It covers the view, is scaled so that the whole reference area always fits, and
-// draws its branch in tree order. A canvas inside another keeps its own rectangle and takes the outer one's mode,
-// but has its own place in the drawing order and escapes any clipping above it.
+// The root of a piece of interface. It covers the view, is scaled so that the whole reference area always
+// fits, and draws its branch in tree order. A canvas inside another keeps its own rectangle and takes the
+// outer one's mode, but has its own place in the drawing order and escapes any clipping above it.
 class Canvas : public Drawable, public Raycaster {
  public:
   static constexpr Vec2 kReferenceSize{1080, 1920};

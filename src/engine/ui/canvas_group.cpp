@@ -7,7 +7,8 @@ REGISTER_TYPE(CanvasGroup);
 void CanvasGroup::Describe(Type<CanvasGroup>& type) {
   type.Field("alpha", &CanvasGroup::alpha).Field("interactable", &CanvasGroup::interactable);
   type.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
-  type.Operation("SetAlpha", &CanvasGroup::SetAlpha).Operation("SetInteractable", &CanvasGroup::SetInteractable);
+  type.Operation("SetAlpha", &CanvasGroup::SetAlpha)
+      .Operation("SetInteractable", &CanvasGroup::SetInteractable);
   type.Operation("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
 }
 

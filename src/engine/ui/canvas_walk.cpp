@@ -37,7 +37,8 @@ bool LetsPointerThrough(const Node& node) {
 // What a node hands down to its children.
 struct Look {
   Color tint;
-  // A pressed widget shrinks only here, in the drawing, which leaves its node to animators and its hit area whole.
+  // A pressed widget shrinks only here, in the drawing, which leaves its node to animators and its hit area
+  // whole.
   std::optional<Mat4> squash;
 };
 
@@ -46,7 +47,8 @@ void ApplyWidget(const Widget& widget, const UiRect& rect, Look& look) {
   const float scale = widget.DrawnScale();
   if (scale == 1) return;
   const Vec3 centre = rect.GetNode().ToWorld({rect.LocalRect().Centre(), 0});
-  look.squash = glm::translate(glm::scale(glm::translate(look.squash.value_or(Mat4(1)), centre), Vec3(scale)), -centre);
+  look.squash =
+      glm::translate(glm::scale(glm::translate(look.squash.value_or(Mat4(1)), centre), Vec3(scale)), -centre);
 }
 
 void Paint(const Node& node, Painter& painter, Look look) {

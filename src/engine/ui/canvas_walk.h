@@ -4,7 +4,8 @@
 
 class Painter;
 
-// The two walks over a canvas's branch. Both stop at other canvases, and heed the groups above the root as well.
+// The two walks over a canvas's branch. Both stop at other canvases, and heed the groups above the root as
+// well.
 
 void PaintBranch(const Node& root, Painter& painter);
 // The nodes that take the pointer at that point, front to back.

@@ -28,7 +28,9 @@ void DropDown::AddOption(std::string option) {
   SetValueSilently(value);
 }
 
-std::string DropDown::SelectedText() const { return value >= 0 && value < std::ssize(options) ? options[value] : ""; }
+std::string DropDown::SelectedText() const {
+  return value >= 0 && value < std::ssize(options) ? options[value] : "";
+}
 
 void DropDown::SetValue(int index) {
   const int before = value;

@@ -26,7 +26,9 @@ Vec2 EdgeAt(float turn) {
 
 void Image::Describe(Type<Image>& type) {
   type.Base<ColoredGraphic>().Field("sprite", &Image::sprite).Shorthand("sprite");
-  type.Field("keepAspect", &Image::keepAspect).Field("tiled", &Image::tiled).Field("artScale", &Image::artScale);
+  type.Field("keepAspect", &Image::keepAspect)
+      .Field("tiled", &Image::tiled)
+      .Field("artScale", &Image::artScale);
   type.Field("fill", &Image::fill).Field("fillAmount", &Image::fillAmount);
   type.Operation("SetFillAmount", &Image::SetFillAmount);
 }
@@ -62,10 +64,12 @@ void Image::PaintSector(Painter& painter, const Rect& area) const {
   constexpr float kStep = 1.f / 8;
   const Rect uv = sprite ? sprite.Uv() : kWholeTexture;
   const auto vertex = [&](Vec2 share) {
-    return Painter::Vertex{{area.min + area.Size() * share, 0}, uv.min + uv.Size() * Vec2(share.x, 1 - share.y), GetColor()};
+    return Painter::Vertex{
+        {area.min + area.Size() * share, 0}, uv.min + uv.Size() * Vec2(share.x, 1 - share.y), GetColor()};
   };
   for (float turn = 0; turn < fillAmount; turn += kStep) {
-    const std::array slice{vertex(Vec2(0.5f)), vertex(EdgeAt(turn)), vertex(EdgeAt(std::min(turn + kStep, fillAmount)))};
+    const std::array slice{vertex(Vec2(0.5f)), vertex(EdgeAt(turn)),
+                           vertex(EdgeAt(std::min(turn + kStep, fillAmount)))};
     painter.Triangles(sprite ? sprite.GetTexture() : nullptr, slice);
   }
 }
@@ -79,4 +83,6 @@ Rect Image::FilledPart(Rect area) const {
   return area;
 }
 
-void RawImage::Paint(Painter& painter, const Rect& area) { painter.Quad(texture.get(), area, uv, GetColor()); }
+void RawImage::Paint(Painter& painter, const Rect& area) {
+  painter.Quad(texture.get(), area, uv, GetColor());
+}

@@ -8,8 +8,8 @@
 enum class ImageFill { None, FromLeft, FromRight, FromBottom, FromTop, Radial };
 DESCRIBE_ENUM(ImageFill, None, FromLeft, FromRight, FromBottom, FromTop, Radial);
 
-// A sprite stretched over the node's rectangle, in nine slices if its art has borders. Without a sprite it is plain
-// colour.
+// A sprite stretched over the node's rectangle, in nine slices if its art has borders. Without a sprite it is
+// plain colour.
 class Image : public ColoredGraphic {
  public:
   static void Describe(Type<Image>& type);

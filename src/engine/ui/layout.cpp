@@ -32,7 +32,9 @@ void Layout::Describe(Type<Layout>& type) {
   type.Field("align", &Layout::align).Field("fit", &Layout::fit);
 }
 
-void LineLayout::Describe(Type<LineLayout>& type) { type.Base<Layout>().Field("stretch", &LineLayout::stretch); }
+void LineLayout::Describe(Type<LineLayout>& type) {
+  type.Base<Layout>().Field("stretch", &LineLayout::stretch);
+}
 
 void GridLayout::Describe(Type<GridLayout>& type) {
   type.Base<Layout>().Field("cell", &GridLayout::cell).Field("columns", &GridLayout::columns);

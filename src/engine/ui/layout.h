@@ -5,8 +5,8 @@
 
 class UiRect;
 
-// Places the active children of its node, in sibling order from the top left. Children keep their own sizes unless
-// the kind of layout says otherwise.
+// Places the active children of its node, in sibling order from the top left. Children keep their own sizes
+// unless the kind of layout says otherwise.
 class Layout : public Component, public Arranger {
  public:
   static void Describe(Type<Layout>& type);

@@ -18,7 +18,8 @@ void RecyclingList::SetUp(int newCount) {
   count = std::max(newCount, 0);
   const int along = Along();
   const int lines = (count + lanes - 1) / lanes;
-  const float length = count == 0 ? 0 : static_cast<float>(lines) * (CellSize() + spacing)[along] - spacing[along];
+  const float length =
+      count == 0 ? 0 : static_cast<float>(lines) * (CellSize() + spacing)[along] - spacing[along];
   const Vec2 offset = View().Offset();
   View().Content().SetLength(along, length + padding.Total()[along]);
   View().JumpTo(offset);
@@ -43,7 +44,8 @@ Vec2 RecyclingList::CellSize() const {
   const int across = 1 - Along();
   Vec2 size = item->SizeDelta();
   if (item->AnchorMin()[across] != item->AnchorMax()[across])
-    size[across] = ((View().Content().Size() - padding.Total() + spacing) / static_cast<float>(lanes) - spacing)[across];
+    size[across] =
+        ((View().Content().Size() - padding.Total() + spacing) / static_cast<float>(lanes) - spacing)[across];
   return size;
 }
 
@@ -88,7 +90,8 @@ void RecyclingList::Place(UiRect& rect, int index) const {
 
 void RecyclingList::Show(int index) {
   auto slot = std::ranges::find(slots, kSpare, &Slot::index);
-  if (slot == slots.end()) slot = slots.insert(slots.end(), {Instantiate(*item, &View().Content().GetNode())});
+  if (slot == slots.end())
+    slot = slots.insert(slots.end(), {Instantiate(*item, &View().Content().GetNode())});
   slot->index = index;
   Node& shown = slot->rect->GetNode();
   Place(*slot->rect, index);

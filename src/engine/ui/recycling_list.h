@@ -22,8 +22,8 @@ class RecyclingList : public Component {
  public:
   static void Describe(Type<RecyclingList>& type);
 
-  // Every item in sight disappears, and appears again for what it now stands for. The offset is kept as far as it
-  // can be.
+  // Every item in sight disappears, and appears again for what it now stands for. The offset is kept as far
+  // as it can be.
   void SetUp(int newCount);
   int Count() const { return count; }
   // Null when that entry is out of sight.

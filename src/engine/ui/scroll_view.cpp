@@ -137,7 +137,9 @@ void ScrollView::OnDisable() {
   Stop();
 }
 
-Vec2 ScrollView::PointerOffset(Vec2 pixel) const { return Viewport().ScreenToLocal(pixel) * Vec2(-1, 1) * Axes(); }
+Vec2 ScrollView::PointerOffset(Vec2 pixel) const {
+  return Viewport().ScreenToLocal(pixel) * Vec2(-1, 1) * Axes();
+}
 
 void ScrollView::MoveTo(Vec2 offset) {
   const Vec2 change = (offset - Offset()) * Axes();

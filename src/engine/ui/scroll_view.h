@@ -8,8 +8,8 @@
 
 class UiRect;
 
-// Moves its content inside the content's parent, which should clip it. It follows drags and the wheel, glides on
-// after a flick and springs back from its ends, all on unscaled time.
+// Moves its content inside the content's parent, which should clip it. It follows drags and the wheel, glides
+// on after a flick and springs back from its ends, all on unscaled time.
 class ScrollView : public Component,
                    public BeginDragHandler,
                    public DragHandler,

@@ -56,7 +56,8 @@ void Slider::OnPointerUp(PointerEvent& event) {
 void Slider::Follow(Vec2 pixel) {
   const Node* holder = knob ? knob->GetNode().Parent() : &GetNode();
   const UiRect* track = holder ? holder->Get<UiRect>() : nullptr;
-  if (track) SetShare(InverseLerp(track->LocalRect().min.x, track->LocalRect().max.x, track->ScreenToLocal(pixel).x));
+  if (track)
+    SetShare(InverseLerp(track->LocalRect().min.x, track->LocalRect().max.x, track->ScreenToLocal(pixel).x));
 }
 
 void Slider::Show() const {

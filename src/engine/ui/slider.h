@@ -4,8 +4,8 @@
 
 class UiRect;
 
-// A number picked along a track, from left to right. Without a knob or anything that takes the pointer, it is a
-// progress bar.
+// A number picked along a track, from left to right. Without a knob or anything that takes the pointer, it is
+// a progress bar.
 class Slider : public Widget, public DragHandler {
  public:
   static void Describe(Type<Slider>& type);

@@ -124,7 +124,8 @@ void TextField::Show() {
 void TextField::ShowCaret() {
   UiRect* line = label ? label->GetNode().Get<UiRect>() : nullptr;
   if (!line || !caret) return;
-  caret->GetNode().SetActive(editing && std::fmod(FrameTime::Real() - lastTouched, kBlinkSeconds) < kBlinkSeconds / 2);
+  caret->GetNode().SetActive(editing &&
+                             std::fmod(FrameTime::Real() - lastTouched, kBlinkSeconds) < kBlinkSeconds / 2);
   if (!editing) return line->SetAnimatedOffset(Vec2(0));
 
   const Rect box = line->LocalRect();

@@ -13,7 +13,9 @@ namespace {
 // A rectangle as an author writes it.
 struct RectForm {
   static void Describe(Type<RectForm>& type) {
-    type.Field("anchor", &RectForm::anchor).Field("pivot", &RectForm::pivot).Field("position", &RectForm::position);
+    type.Field("anchor", &RectForm::anchor)
+        .Field("pivot", &RectForm::pivot)
+        .Field("position", &RectForm::position);
     type.Field("size", &RectForm::size).Field("inset", &RectForm::inset).Shorthand("anchor");
   }
 
@@ -57,7 +59,9 @@ void UiRect::SetPivot(Vec2 value) {
   Refresh();
 }
 
-Vec2 UiRect::AnchoredPosition() const { return shape.position + (Vec2(GetNode().LocalPosition()) - shape.placed); }
+Vec2 UiRect::AnchoredPosition() const {
+  return shape.position + (Vec2(GetNode().LocalPosition()) - shape.placed);
+}
 
 void UiRect::SetAnchoredPosition(Vec2 value) { Place(value); }
 

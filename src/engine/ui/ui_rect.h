@@ -5,9 +5,9 @@
 #include "engine/core/node.h"
 #include "engine/ui/placement.h"
 
-// The rectangle of a node in the interface, in reference pixels with y up. It hangs from anchors in its parent's
-// rectangle, and the node's origin is its pivot. Every change takes effect at once, and moving the node itself moves
-// the anchored position too.
+// The rectangle of a node in the interface, in reference pixels with y up. It hangs from anchors in its
+// parent's rectangle, and the node's origin is its pivot. Every change takes effect at once, and moving the
+// node itself moves the anchored position too.
 class UiRect : public Component {
  public:
   static void Describe(Type<UiRect>& type);

@@ -22,7 +22,9 @@ void Widget::Describe(Type<Widget>& type) {
   type.Field("dimmed", &Widget::dimmed).Operation("SetInteractable", &Widget::SetInteractable);
 }
 
-bool Widget::IsUsable() const { return IsRunning() && interactable && CanvasGroup::AllowsInteraction(GetNode()); }
+bool Widget::IsUsable() const {
+  return IsRunning() && interactable && CanvasGroup::AllowsInteraction(GetNode());
+}
 
 float Widget::DrawnScale() const {
   if (pressed) return pressedScale;

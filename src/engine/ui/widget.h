@@ -4,9 +4,12 @@
 #include "engine/core/event.h"
 #include "engine/input/pointer_event.h"
 
-// What every control shares: it can be turned off, which dims it, and it gives way under a finger. Both show only in
-// how its branch is drawn, so its scale and colours stay free for animators.
-class Widget : public Component, public PointerDownHandler, public PointerUpHandler, public PointerExitHandler {
+// What every control shares: it can be turned off, which dims it, and it gives way under a finger. Both show
+// only in how its branch is drawn, so its scale and colours stay free for animators.
+class Widget : public Component,
+               public PointerDownHandler,
+               public PointerUpHandler,
+               public PointerExitHandler {
  public:
   static void Describe(Type<Widget>& type);
 
@@ -34,7 +37,7 @@ class Widget : public Component, public PointerDownHandler, public PointerUpHand
   void SetPressed(bool value);
 
   bool interactable = true;
-  Color dimmed{0.82f, 0.8f, 0.78f, 0.6f};
+  Color dimmed{0.8f, 0.76f, 0.74f, 0.8f};
   bool pressed = false;
   double releasedAt = -1;
 };
