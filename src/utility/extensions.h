@@ -2,7 +2,9 @@
 
 #include "engine/core/geometry.h"
 
-// Shorthand for a vector or a colour with one part changed.
+class UiRect;
+
+// Shorthand for changing one part of a vector, a colour or a rectangle.
 namespace Extensions {
 
 inline Vec3 setX(Vec3 vector, float value) { return {value, vector.y, vector.z}; }
@@ -13,5 +15,11 @@ inline Vec3 addY(Vec3 vector, float plus) { return setY(vector, vector.y + plus)
 inline Vec3 addZ(Vec3 vector, float plus) { return setZ(vector, vector.z + plus); }
 inline Vec3 timesX(Vec3 vector, float x) { return setX(vector, vector.x * x); }
 inline Color setAlpha(Color color, float alphaValue) { return color.WithAlpha(alphaValue); }
+
+// How far that edge lies inside its anchor. The other edges stay where they are.
+void SetLeft(UiRect& rect, float left);
+void SetRight(UiRect& rect, float right);
+void SetTop(UiRect& rect, float top);
+void SetBottom(UiRect& rect, float bottom);
 
 }  // namespace Extensions

@@ -1,12 +1,14 @@
 #include <set>
 
 #include "engine/data/record_json.h"
+#include "engine/ui/ui_rect.h"
 #include "platform/preferences.h"
 #include "support/engine_test.h"
 #include "utility/dates/date_events.h"
 #include "utility/dates/dates_manager.h"
 #include "utility/enumeration.h"
 #include "utility/extension_methods.h"
+#include "utility/extensions.h"
 #include "utility/list_extension_methods.h"
 #include "utility/pool/object_pooler.h"
 #include "utility/ranges.h"
@@ -146,6 +148,16 @@ TEST_F(Utility, ShufflesReachEveryOrderButKeepWhatTheyMust) {
     EXPECT_NE(round.front(), std::exchange(last, round.back()));
     EXPECT_EQ(single.GetNextElement(), 'x');
   }
+}
+
+TEST_F(Utility, EachMarginMovesItsOwnEdgeInward) {
+  UiRect& rect = Node::Create("Panel").Add<UiRect>();
+  Extensions::SetLeft(rect, 1);
+  Extensions::SetTop(rect, 2);
+  Extensions::SetRight(rect, 3);
+  Extensions::SetBottom(rect, 4);
+  EXPECT_EQ(rect.OffsetMin(), Vec2(1, 4));
+  EXPECT_EQ(rect.OffsetMax(), Vec2(-3, -2));
 }
 
 TEST_F(Utility, NamesChangeCase) {
