@@ -94,6 +94,17 @@ TEST_F(UiTest, MovesByHandSurviveResizingCopyingAndReparenting) {
   EXPECT_THAT(pin.GetNode().LocalPosition(), IsAt(111, 122));
 }
 
+TEST_F(UiTest, ClipsPlaceRectanglesFromTheirAnchorsAndShiftThemInsideLayouts) {
+  Show(R"(Hint: {UiRect: top-left, Animator: {states: {up: {tracks: {position.y: -200}}}}},
+          Row: {RowLayout: {align: left}, children: {
+            Hop: {UiRect: {size: 40}, Animator: {states: {up: {tracks: {move.y: 60}}}}}}})");
+  Wait(0.5);
+  EXPECT_THAT(At("Hint").Position(), IsAt(0, 860));
+  Get<UiRect>("Row").SetSize({400, 100});
+  Frames(2);
+  EXPECT_THAT(At("Hop").LocalPosition(), IsAt(-180, 60));
+}
+
 TEST_F(UiTest, ACameraCanvasStaysPutOnScreenWhateverTheCameraDoes) {
   Node& eye = Spawn("{position: [0, 0, -27], Camera: {}}");
   canvas = &Spawn("{Canvas: Camera, children: {Icon: {UiRect: {position: [300, 500]}, Image: {}}}}");

@@ -44,7 +44,7 @@ PropertyBinding::PropertyBinding(const AnimatedProperty& property, Node& root,
   if (kind == Kind::Position || kind == Kind::Move) rect = node->Get<UiRect>();
   switch (kind) {
     case Kind::Position:
-      if (!rect) rest = Vec4(node->LocalPosition(), 0);
+      rest = rect ? Vec4(rect->AnchoredPosition(), 0, 0) : Vec4(node->LocalPosition(), 0);
       break;
     case Kind::Rotation:
       rest = Vec4(SignedEuler(node->LocalRotation()), 0);
@@ -116,15 +116,16 @@ void PropertyBinding::Write(Vec4 value, Mask driven, const std::vector<Sprite>& 
   const Mask mask = driven | std::exchange(lastDriven, driven);
   Node* target = mask ? node.Get() : nullptr;
   if (!target) return;
-  if (rect) return rect->SetAnimatedOffset(Merged(Vec3(rect->AnimatedOffset(), 0), value, mask));
   switch (kind) {
     case Kind::Position:
+      if (rect) return rect->SetAnchoredPosition(Merged({rect->AnchoredPosition(), 0}, value, mask));
       return target->SetLocalPosition(Merged(target->LocalPosition(), value, mask));
     case Kind::Rotation:
       return target->SetLocalEuler(value);
     case Kind::Scale:
       return target->SetLocalScale(Merged(target->LocalScale(), value, mask));
     case Kind::Move:
+      if (rect) return rect->SetAnimatedOffset(value);
       written = Underlying(target->LocalPosition()) + Vec3(value);
       return target->SetLocalPosition(written);
     case Kind::Turn:

@@ -37,7 +37,7 @@ class PropertyBinding {
 
   AnimatedProperty::Kind kind;
   Handle<Node> node;
-  // In the interface, anchors and layouts say where a node belongs, so a clip only shifts it from there.
+  // In the interface, a place is measured from the anchors.
   Handle<UiRect> rect;
   Handle<Component> owner;
   std::variant<std::monostate, Numbers, bool*, Sprite*> field;
