@@ -3,6 +3,8 @@
 #include "engine/core/frame_time.h"
 #include "engine/data/describe.h"
 #include "engine/render/sprite_view.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -74,6 +76,14 @@ TEST_F(AnimatorTest, DrivesEachKindOfPropertyAndRestoresItAfterwards) {
   body->SetLocalPosition(Vec3(9));
   Frames();
   EXPECT_EQ(body->LocalPosition(), Vec3(9));
+}
+
+TEST_F(AnimatorTest, FadesGroupsAndLabels) {
+  Node& panel = Spawn(R"({UiRect: {}, CanvasGroup: {}, children: {Title: {UiRect: {}, Label: Hello}},
+      Animator: {states: {dim: {tracks: {alpha: 0.25, Title.alpha: 0.5}}}}})");
+  Frames();
+  EXPECT_EQ(panel.Get<CanvasGroup>()->alpha, 0.25f);
+  EXPECT_EQ(panel.GetInChildren<Label>()->GetColor(), TextBlock::kInk.WithAlpha(0.5f));
 }
 
 TEST_F(AnimatorTest, RestartsOnlyWhenAskedAndBlendsLayersAndFades) {
