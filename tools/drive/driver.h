@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <optional>
+
+#include "app/game_run.h"
+#include "engine/core/geometry.h"
+#include "platform/files.h"
+#include "platform/input_event.h"
+
+// The real game without a display, on virtual time, for a script to play.
+class Driver {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  Driver(PlatformOptions options, std::string scene);
+  ~Driver();
+
+  // Each throws LineFailure as soon as an error is logged that the script did not announce.
+  void Frames(int count = 1);
+  void Wait(double seconds);
+  // Gives up after that many seconds.
+  bool WaitUntil(const std::function<bool()>& done, double seconds = 60);
+  // Queues the event and runs a frame.
+  void Send(InputEvent event);
+
+  // Runs the quit steps and closes the data folder.
+  void Quit();
+  void Restart();
+  bool IsOpen() const { return run.has_value(); }
+  // The game itself has asked to quit, and runs no more frames.
+  bool HasQuit() const;
+  int64_t FramesRun() const { return framesRun; }
+  uint64_t Seed() const { return options.seed.value_or(0); }
+
+  void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
+  void FailOnErrors();
+
+  // Where the script's finger last was, in view pixels from the bottom left.
+  Vec2 finger{0};
+
+ private:
+  void Boot();
+
+  std::optional<TemporaryFolder> temporaryData;
+  PlatformOptions options;
+  std::string scene;
+  int64_t framesRun = 0;
+  std::mutex errorsMutex;
+  std::vector<std::string> errors;
+  std::vector<std::string> allowedErrors;
+  std::optional<GameRun> run;
+};

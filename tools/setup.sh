@@ -1,0 +1,27 @@
+# Shared by ./play and ./check, which source it from the project's root.
+
+# install_packages [section...]: installs whatever is missing from the top of packages.txt and those sections.
+install_packages() {
+  local wanted missing=() package as_root=()
+  wanted=$(awk -v sections=" $* " '
+    /^\[/ { skip = !index(sections, " " substr($1, 2, length($1) - 2) " "); next }
+    !skip && /^[a-z]/ { print $1 }' packages.txt)
+  if ! command -v dpkg-query >/dev/null; then
+    echo "This is not Debian or Ubuntu: install the equivalents of packages.txt yourself." >&2
+    return
+  fi
+  for package in $wanted; do
+    dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+
+  echo "Installing: ${missing[*]}"
+  [ "$(id -u)" = 0 ] || as_root=(sudo)
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# run_tests FOLDER: all tests of that build, with no display and no sound device.
+run_tests() {
+  env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error
+}
