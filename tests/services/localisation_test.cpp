@@ -39,7 +39,7 @@ TEST_F(LocalisationTest, TheStoredChoiceBeatsTheDeviceWhichBeatsTheFallback) {
   } cases[] = {{"es", "", "es"}, {"de", "", "en"}, {"es", "he", "he"}, {"es", "gone", "es"}};
   for (const auto& [device, stored, selected] : cases) {
     Restart();
-    Settings::Override("device.language", device);
+    Settings::Set("device.language", device);
     Preferences::SetString("SELECTED_LANGUAGE", stored);
     EXPECT_EQ(Localisation::Selected().code, selected) << device << " " << stored;
   }
@@ -83,7 +83,8 @@ TEST_F(LocalisationTest, TextsFollowTheLanguageAndCatchUpWhenShownAgain) {
 
 TEST_F(LocalisationTest, ARightToLeftLanguageBringsItsSideFontAndMaterials) {
   const auto spawn = [&](const std::string& label, const std::string& localised) -> Label& {
-    return *Spawn("{Label: {" + label + "}, LocalizeVeskUIText: {key: Hello, " + localised + "}}").Get<Label>();
+    return *Spawn("{Label: {" + label + "}, LocalizeVeskUIText: {key: Hello, " + localised + "}}")
+                .Get<Label>();
   };
   Label& left = spawn("align: Left", "MaterialId: 1");
   Label& centred = spawn("", "MaterialId: 7");

@@ -37,7 +37,8 @@ void CheckCells(Sources& sources, const Origin& origin, const std::string& key, 
   const std::string actor = CellOf(cells, "ActorID");
   if (actor.find_first_not_of("0123456789") != std::string::npos)
     sources.problems.Add(
-        origin, fmt::format(R"(the ActorID "{}" is no number; does a text with a comma lack its quotes?)", actor));
+        origin,
+        fmt::format(R"(the ActorID "{}" is no number; does a text with a comma lack its quotes?)", actor));
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ void CheckCells(Sources& sources, const Origin& origin, const std::string& key, 
 std::vector<std::string> LanguageCodes(const Sources& sources) {
   std::vector<std::string> codes;
   const auto document = sources.documents.find(kLanguages);
-  const SourceValue* list = document == sources.documents.end() ? nullptr : document->second.Find("languages");
+  const SourceValue* list =
+      document == sources.documents.end() ? nullptr : document->second.Find("languages");
   if (!list) return codes;
   for (const SourceValue& language : list->items)
     if (const SourceValue* code = language.Find("code")) codes.push_back(code->Text());
@@ -62,7 +64,8 @@ void DefineText(Sources& sources, const Origin& origin, const std::string& key, 
   if (key.empty()) return sources.problems.Add(origin, "a text needs a key");
   std::vector<SourceValue>& rows = RowsOf(sources, origin);
   if (!sources.names.Declare("text key", key)) {
-    const auto first = std::ranges::find(rows, key, [](const SourceValue& row) { return row.items[0].Text(); });
+    const auto first =
+        std::ranges::find(rows, key, [](const SourceValue& row) { return row.items[0].Text(); });
     const std::string where = first == rows.end() ? "" : " at " + first->origin.Text();
     return sources.problems.Add(origin, fmt::format(R"(the text key "{}" is already defined{})", key, where));
   }

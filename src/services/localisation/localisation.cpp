@@ -101,7 +101,8 @@ void Localisation::Select(std::string_view code) {
 
 void Localisation::SelectIndex(int index) {
   const std::vector<Language>& languages = Spoken().languages;
-  if (index < 0 || index >= std::ssize(languages)) return Log::Warning("There is no language number {}", index);
+  if (index < 0 || index >= std::ssize(languages))
+    return Log::Warning("There is no language number {}", index);
   const int before = SelectedIndex();
   RunState<Selection>().index = index;
   Preferences::SetString(kChoiceKey, languages[index].code);

@@ -10,7 +10,8 @@ void LocalisedText::Describe(Type<LocalisedText>& type) {
   type.Field("parameters", &LocalisedText::parameters).Field("keepAlignment", &LocalisedText::keepAlignment);
   type.Operation("SetKey", &LocalisedText::SetKey);
   type.Check([](LocalisedText& text, Checker& check) {
-    if (!text.GetNode().Get<TextView>()) check.Problem("a localised text needs a Label or WorldText on its node");
+    if (!text.GetNode().Get<TextView>())
+      check.Problem("a localised text needs a Label or WorldText on its node");
   });
 }
 

@@ -2,8 +2,8 @@
 
 #include "services/localisation/localised_text.h"
 
-// A localised text that also takes its language's font and material, and starts on the side where the language
-// starts. In a template, beside a Label:
+// A localised text that also takes its language's font and material, and starts on the side where the
+// language starts. In a template, beside a Label:
 //
 //   LocalizeVeskUIText: Language_Title
 class LocalizeVeskText : public LocalisedText {

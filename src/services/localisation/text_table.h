@@ -4,8 +4,8 @@
 
 #include "engine/data/resources.h"
 
-// Every text in every language, with the command columns, as the cook gathers them. Game code reads it through
-// Localisation.
+// Every text in every language, with the command columns, as the cook gathers them. Game code reads it
+// through Localisation.
 class TextTable : public Record {
  public:
   static void Describe(Type<TextTable>& type);

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr const char* kSheet = "Texts/Texts.csv";
+
 bool CheckHeader(Sources& sources, const CsvRow& header) {
   if (header.cells[0] != "STRING ID") {
     sources.problems.Add(header.origin, R"(the first row must start with "STRING ID")");
@@ -22,19 +24,18 @@ bool CheckHeader(Sources& sources, const CsvRow& header) {
 // A row may stop short of the command columns.
 void ReadRow(Sources& sources, const CsvRow& header, const CsvRow& row) {
   if (row.cells.size() > header.cells.size())
-    return sources.problems.Add(row.origin, "more cells than columns; does a text with a comma lack its quotes?");
+    return sources.problems.Add(row.origin,
+                                "more cells than columns; does a text with a comma lack its quotes?");
   TextCells cells;
   for (size_t i = 1; i < row.cells.size(); ++i) cells[header.cells[i]] = row.cells[i];
   DefineText(sources, row.origin, row.cells[0], cells);
 }
 
-// Texts/Texts.csv is the translators' sheet.
 void GatherTexts(Sources& sources) {
-  for (const std::string& file : sources.FilesIn("Texts/", ".csv")) {
-    const std::vector<CsvRow> rows = ParseCsv(sources.Read(file), sources.OriginOf(file), sources.problems);
-    if (rows.empty() || !CheckHeader(sources, rows[0])) continue;
-    for (size_t i = 1; i < rows.size(); ++i) ReadRow(sources, rows[0], rows[i]);
-  }
+  if (sources.FilesIn(kSheet, "").empty()) return;
+  const std::vector<CsvRow> rows = ParseCsv(sources.Read(kSheet), sources.OriginOf(kSheet), sources.problems);
+  if (rows.empty() || !CheckHeader(sources, rows[0])) return;
+  for (size_t i = 1; i < rows.size(); ++i) ReadRow(sources, rows[0], rows[i]);
 }
 REGISTER_COOK_STEP(GatherTexts);
 
