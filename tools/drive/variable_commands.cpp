@@ -1,0 +1,46 @@
+// The persistent variables, named as "Collection/Name" or by GUID.
+
+#include <fmt/format.h>
+
+#include "drive/vocabulary.h"
+#include "framework/save/save_manager.h"
+
+namespace {
+
+using namespace Quenlow::ReroRarededed;
+
+VariableBase& Variable(const std::string& reference) {
+  VariableBase* variable = SaveManager::FindVariable(reference);
+  if (!variable) throw LineFailure("expected a defined variable, found " + reference);
+  return *variable;
+}
+
+// The text as the game would have stored it, so that a script may write `true` or a date with no time.
+std::optional<std::string> StoredForm(const VariableBase& variable, const std::string& text) {
+  const auto value = ValueText::Read(text, variable.IdType());
+  return value ? std::optional(ValueText::Write(*value)) : std::nullopt;
+}
+
+void SetVariable(Driver&, Words words) {
+  VariableBase& variable = Variable(words[0]);
+  const auto text = StoredForm(variable, words[1]);
+  if (!text)
+    throw LineFailure(fmt::format("expected {}, found \"{}\"", EnumName(variable.IdType()), words[1]));
+  variable.SetValueText(*text);
+}
+
+Finding VariableEquals(Driver&, Words words) {
+  const VariableBase& variable = Variable(words[0]);
+  const std::string found = variable.Value();
+  const auto wanted = StoredForm(variable, words[1]);
+  return {wanted ? wanted == StoredForm(variable, found) : found == words[1], '"' + found + '"'};
+}
+
+const DriveCommand kCommands[] = {
+    {"set var NAME VALUE", SetVariable},
+    {"print var NAME", [](Driver&, Words words) { fmt::print("{}\n", Variable(words[0]).Value()); }},
+};
+
+const DriveCondition kVariableEquals("var NAME = VALUE", VariableEquals);
+
+}  // namespace
