@@ -1,0 +1,55 @@
+#include "services/hub/vesk.h"
+
+#include "engine/core/world.h"
+#include "engine/data/describe.h"
+#include "framework/save/save_controller.h"
+#include "framework/save/save_manager.h"
+#include "framework/time/n_time_manager.h"
+#include "platform/log.h"
+#include "platform/run_state.h"
+#include "services/particles/particle_controller.h"
+#include "services/popups/popup_navigation_controller.h"
+#include "services/transitions/transition_controller.h"
+
+namespace {
+
+void SaveIfChanged() {
+  if (SaveController::dirty()) SaveManager::Serialize();
+}
+
+}  // namespace
+
+REGISTER_TYPE(Vesk);
+
+void Vesk::Describe(Type<Vesk>& type) {
+  type.Field("cheatsManager", &Vesk::cheatsManager);
+  type.Field("popUpManager", &Vesk::popUpManager);
+  type.Field("transitionManager", &Vesk::transitionManager);
+  type.Field("particleController", &Vesk::particleController);
+  type.Field("timeManager", &Vesk::timeManager);
+}
+
+Vesk* Vesk::Instance() {
+  auto& instance = RunState<Handle<Vesk>>();
+  if (!instance) instance = World::Find<Vesk>();
+  return instance.Get();
+}
+
+// The order matters: popups, audio, cheats, ads.
+void Vesk::InitManagers() {
+  if (popUpManager)
+    popUpManager->InitOnce();
+  else
+    Log::Error("Set PopupNavigationController instance in the varible popUpManager on the Vesk prefab.");
+  if (cheatsManager) cheatsManager->InitOnce();
+}
+
+void Vesk::OnPause(bool paused) {
+  if (paused) SaveIfChanged();
+}
+
+void Vesk::OnFocus(bool focused) {
+  if (!focused) SaveIfChanged();
+}
+
+void Vesk::OnQuit() { SaveIfChanged(); }

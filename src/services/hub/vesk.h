@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+class PopupNavigationController;
+
+namespace Quenlow::CentrilizedManager {
+class TransitionController;
+class VeskToolManager;
+}  // namespace Quenlow::CentrilizedManager
+namespace Quenlow::Particles {
+class ParticleController;
+}
+namespace Quenlow::TimeManager {
+class NTimeManager;
+}
+
+// The service hub of the game scene: the one way to reach the shared services, as in
+// Vesk::PopUp()->CloseAll(). It starts the tool managers on its first frame and writes the save whenever the
+// player leaves. Nearly everything includes this file, so it only declares the services; include the header
+// of the one you call.
+class Vesk : public Component {
+  template <class T>
+  static Handle<T> Service(Handle<T> Vesk::*field) {
+    const Vesk* hub = Instance();
+    return hub ? hub->*field : Handle<T>();
+  }
+
+  // The cheats live in the topmost layer, which casts this to its own class.
+  Handle<Quenlow::CentrilizedManager::VeskToolManager> cheatsManager;
+  Handle<PopupNavigationController> popUpManager;
+  Handle<Quenlow::CentrilizedManager::TransitionController> transitionManager;
+  Handle<Quenlow::Particles::ParticleController> particleController;
+  Handle<Quenlow::TimeManager::NTimeManager> timeManager;
+
+ public:
+  static void Describe(Type<Vesk>& type);
+
+  // Null when no loaded scene has a hub. Works before the hub has woken.
+  static Vesk* Instance();
+
+  // Each is empty when there is no hub, and using an empty one throws.
+  static auto CheatsManager() { return Service(&Vesk::cheatsManager); }
+  static auto PopUp() { return Service(&Vesk::popUpManager); }
+  static auto Transitions() { return Service(&Vesk::transitionManager); }
+  static auto ParticleController() { return Service(&Vesk::particleController); }
+  static auto TimeManager() { return Service(&Vesk::timeManager); }
+
+  void InitManagers();
+
+  void OnFirstFrame() override { InitManagers(); }
+  void OnPause(bool paused) override;
+  void OnFocus(bool focused) override;
+  void OnQuit() override;
+};

@@ -1,0 +1,149 @@
+#include "services/popups/popup_navigation_controller.h"
+
+#include <ranges>
+
+#include "engine/core/application.h"
+#include "engine/core/world.h"
+#include "engine/data/describe.h"
+#include "engine/data/resources.h"
+#include "engine/input/input.h"
+#include "platform/log.h"
+#include "platform/run_state.h"
+#include "services/popups/confirmation_popup.h"
+
+namespace {
+
+struct BackButton {
+  bool allowed = true;
+};
+
+}  // namespace
+
+REGISTER_TYPE(PopupNavigationController);
+
+void PopupNavigationController::Describe(Type<PopupNavigationController>& type) {
+  type.Field("cachedPopups", &PopupNavigationController::cachedPopups);
+  type.Operation("PopNavigationItem", &PopupNavigationController::PopNavigationItem);
+  type.Operation("CloseAll", &PopupNavigationController::CloseAll);
+}
+
+bool PopupNavigationController::AllowBackButton() { return RunState<BackButton>().allowed; }
+
+void PopupNavigationController::SetAllowBackButton(bool allow) { RunState<BackButton>().allowed = allow; }
+
+void PopupNavigationController::Init() {
+  for (const auto& popup : cachedPopups) {
+    if (!popup) continue;
+    popup->memoryType = MemoryPopupType::Cached;
+    popup->controller = this;
+  }
+}
+
+NavigationItem* PopupNavigationController::Obtain(const std::type_info& type, Finder find,
+                                                  std::optional<std::string_view> name) {
+  NavigationItem* popup = TakeCached(type, name);
+  if (!popup) popup = LoadCopy(name ? std::string(*name) : std::string(Types::NameOf(type)), find);
+  if (!popup) {
+    if (name) Log::Error("There's no popup called {} on resources", *name);
+    return nullptr;
+  }
+  popup->controller = this;
+  popup->GetNode().SetActive(true);
+  return popup;
+}
+
+NavigationItem* PopupNavigationController::TakeCached(const std::type_info& type,
+                                                      std::optional<std::string_view> name) {
+  const auto found = std::ranges::find_if(cachedPopups, [&](const Handle<NavigationItem>& cached) {
+    const NavigationItem* popup = cached.Get();
+    return popup && typeid(*popup) == type && (!name || popup->GetNode().Name() == *name);
+  });
+  if (found == cachedPopups.end()) return nullptr;
+  NavigationItem* popup = found->Get();
+  cachedPopups.erase(found);
+  return popup;
+}
+
+NavigationItem* PopupNavigationController::LoadCopy(std::string_view name, Finder find) {
+  const Node* original = Resources::Load<Node>(fmt::format("{}{}", kPopupPath, name));
+  if (!original || !find(*original)) return nullptr;
+  NavigationItem* popup = find(Instantiate(*original, &GetNode()));
+  popup->memoryType = MemoryPopupType::Disposable;
+  return popup;
+}
+
+void PopupNavigationController::PushNavigationItem(NavigationItem* item) {
+  if (!item) return;
+  if (NavigationItem* covered = Top()) covered->Save();
+  navigationStack.emplace_back(item);
+  item->GetNode().SetActive(true);
+  item->Open();
+}
+
+void PopupNavigationController::PopNavigationItem() { Pop(&NavigationItem::Close); }
+
+void PopupNavigationController::PopNavigationItemWithOutWaitingForAnimation() {
+  Pop(&NavigationItem::CloseWithoutWaitingForAnimation);
+}
+
+void PopupNavigationController::Pop(void (NavigationItem::*close)()) {
+  std::erase(navigationStack, nullptr);
+  NavigationItem* top = Top();
+  if (!top || top->animating) return;
+  navigationStack.pop_back();
+  ReturnToCache(*top);
+  (top->*close)();
+  if (NavigationItem* uncovered = Top()) uncovered->ReOpen();
+}
+
+void PopupNavigationController::CloseAll() {
+  const NavigationItem* top = Top();
+  const auto closing = std::exchange(navigationStack, {});
+  for (const auto& item : closing | std::views::reverse) {
+    if (!item) continue;
+    ReturnToCache(*item);
+    if (item.Get() == top)
+      item->Close();
+    else
+      item->GetNode().SetActive(false);
+    if (item && item->memoryType == MemoryPopupType::Disposable) item->GetNode().Destroy();
+  }
+}
+
+void PopupNavigationController::ReturnToCache(NavigationItem& item) {
+  if (item.memoryType != MemoryPopupType::Cached) return;
+  const Handle<NavigationItem> handle = item;
+  if (std::ranges::find(cachedPopups, handle) == cachedPopups.end()) cachedPopups.push_back(handle);
+}
+
+NavigationItem* PopupNavigationController::Top() const {
+  for (const auto& item : navigationStack | std::views::reverse)
+    if (item) return item.Get();
+  return nullptr;
+}
+
+NavigationItem* PopupNavigationController::GetPopupIfIsOnTop(std::string_view name) const {
+  NavigationItem* top = Top();
+  return top && top->GetNode().Name() == name ? top : nullptr;
+}
+
+void PopupNavigationController::OnUpdate() {
+  if (!Input::WasPressed(Key::Escape) || !AllowBackButton() || IsMenuDialogOpen()) return;
+  if (IsAnyPopupOpen())
+    PopNavigationItem();
+  else
+    AskToLeave();
+}
+
+bool PopupNavigationController::IsMenuDialogOpen() {
+  if (!menuDialog) menuDialog = World::FindByName("MenuDialog");
+  return menuDialog && menuDialog->IsActiveInTree();
+}
+
+void PopupNavigationController::AskToLeave() {
+  auto* popup = GetPopup<ConfirmationPopup>("AppExitPopup");
+  if (!popup) return;
+  popup->SetOnAccept(&Application::Quit);
+  popup->SetOnCancel({this, &PopupNavigationController::PopNavigationItem});
+  PushNavigationItem(popup);
+}
