@@ -9,6 +9,8 @@
 #include "engine/data/resources.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/local_notifications.h"
+#include "services/privacy/ccpa.h"
 
 namespace {
 
@@ -24,12 +26,14 @@ GameRun::GameRun(const PlatformOptions& options, const std::string& scene) : pla
   const std::string first = scene.empty() ? Scenes::NameOf(0) : scene;
   if (first.empty()) throw StartError("The game's resources are not in " + Files::ResourceFolder().string());
   if (!Resources::Load<Node>("Scenes/" + first)) throw StartError("There is no scene called " + first);
+  DisableAnalyticsOnStartup::OnRuntimeMethodLoad();
   Scenes::Load(first);
 }
 
 void GameRun::Step(double seconds) {
   Clock::Advance(seconds);
   Guarded("a web reply", nullptr, [&] { platform.Poll(); });
+  LocalNotifications::DeliverDue(Application::IsPaused());
   engine.Frame(seconds);
 }
 

@@ -1,6 +1,9 @@
 #include "platform/desktop.h"
 
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -14,6 +17,7 @@ namespace {
 struct DesktopRecord {
   std::string clipboard;
   std::vector<std::string> openedUrls;
+  std::vector<pid_t> notifiers;
 };
 
 // The opener would also take an option or run a local file.
@@ -49,3 +53,18 @@ bool Desktop::OpenUrl(std::string_view url) {
 }
 
 const std::vector<std::string>& Desktop::OpenedUrls() { return RunState<DesktopRecord>().openedUrls; }
+
+void Desktop::Notify(std::string_view title, std::string_view body) {
+  if (Window::IsHeadless()) return;
+  std::vector<pid_t>& notifiers = RunState<DesktopRecord>().notifiers;
+  std::erase_if(notifiers, [](pid_t earlier) { return waitpid(earlier, nullptr, WNOHANG) != 0; });
+
+  std::string words[] = {"notify-send", "--app-name=Zukiholm", "--",
+                         std::string(title.empty() ? "Zukiholm" : title), std::string(body)};
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  if (pid_t notifier = 0;
+      posix_spawnp(&notifier, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0)
+    notifiers.push_back(notifier);
+}

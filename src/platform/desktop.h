@@ -16,4 +16,7 @@ bool OpenUrl(std::string_view url);
 // Every address accepted in this run, oldest first.
 const std::vector<std::string>& OpenedUrls();
 
+// Shows a desktop notification, where the desktop offers them. It never waits.
+void Notify(std::string_view title, std::string_view body);
+
 }  // namespace Desktop

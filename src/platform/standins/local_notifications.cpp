@@ -1,0 +1,93 @@
+#include "platform/local_notifications.h"
+
+#include <algorithm>
+
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/run_state.h"
+#include "platform/standins/service_log.h"
+
+namespace {
+
+using Json = ServiceLog::Args;
+
+constexpr std::string_view kService = "notifications";
+constexpr std::string_view kFile = "notifications.json";
+
+Json Write(const LocalNotification& notification) {
+  return {{"title", notification.title},
+          {"body", notification.body},
+          {"fireDate", notification.fireDate.ToString()},
+          {"sound", notification.sound},
+          {"badge", notification.badge}};
+}
+
+LocalNotification Read(const Json& json) {
+  return {json.at("title"), json.at("body"),
+          DateTime::Parse(json.at("fireDate").get<std::string>()).value_or(DateTime()), json.at("sound"),
+          json.at("badge")};
+}
+
+struct KeptSchedule {
+  KeptSchedule() {
+    try {
+      for (const Json& entry : Json::parse(Files::ReadData(kFile).value_or("[]")))
+        waiting.push_back(Read(entry));
+    } catch (const Json::exception&) {
+      Log::Warning("Ignoring the rest of {}: it is damaged.", kFile);
+    }
+  }
+
+  void Store() const {
+    Json list = Json::array();
+    for (const LocalNotification& notification : waiting) list.push_back(Write(notification));
+    Files::WriteData(kFile, list.dump(2, ' ', false, Json::error_handler_t::replace));
+  }
+
+  std::vector<LocalNotification> waiting;
+};
+
+}  // namespace
+
+void LocalNotifications::Register(int kinds) { ServiceLog::Record(kService, "Register", {{"kinds", kinds}}); }
+
+void LocalNotifications::UnregisterFromRemote() { ServiceLog::Record(kService, "UnregisterFromRemote"); }
+
+void LocalNotifications::SetBadgeNumber(int number) {
+  ServiceLog::Record(kService, "SetBadgeNumber", {{"number", number}});
+}
+
+void LocalNotifications::Schedule(const LocalNotification& notification) {
+  ServiceLog::Record(kService, "Schedule", Write(notification));
+  auto& schedule = RunState<KeptSchedule>();
+  schedule.waiting.push_back(notification);
+  schedule.Store();
+}
+
+const std::vector<LocalNotification>& LocalNotifications::Scheduled() {
+  return RunState<KeptSchedule>().waiting;
+}
+
+void LocalNotifications::ClearShown() { ServiceLog::Record(kService, "ClearShown"); }
+
+void LocalNotifications::CancelAll() {
+  ServiceLog::Record(kService, "CancelAll");
+  auto& schedule = RunState<KeptSchedule>();
+  if (schedule.waiting.empty()) return;
+  schedule.waiting.clear();
+  schedule.Store();
+}
+
+void LocalNotifications::DeliverDue(bool minimised) {
+  auto& schedule = RunState<KeptSchedule>();
+  if (schedule.waiting.empty()) return;
+  const auto isDue = [now = Clock::Now()](const LocalNotification& one) { return one.fireDate <= now; };
+  for (const LocalNotification& notification : schedule.waiting) {
+    if (!minimised || !isDue(notification)) continue;
+    ServiceLog::Record(kService, "Show", Write(notification));
+    Desktop::Notify(notification.title, notification.body);
+  }
+  if (std::erase_if(schedule.waiting, isDue) > 0) schedule.Store();
+}
