@@ -7,7 +7,10 @@ class EnableDisableGO : public Component {
  public:
   static void Describe(Type<EnableDisableGO>& type) {
     type.Field("objectToChange", &EnableDisableGO::objectToChange);
-    type.Field("openSFX", &EnableDisableGO::openSFX).Field("closeSFX", &EnableDisableGO::closeSFX);
+    type.Field("openSFX", &EnableDisableGO::openSFX)
+        .Names("sfx clip")
+        .Field("closeSFX", &EnableDisableGO::closeSFX)
+        .Names("sfx clip");
     type.Operation("EnableGO", &EnableDisableGO::EnableGO)
         .Operation("DisableGO", &EnableDisableGO::DisableGO);
     type.Operation("EnterSound", &EnableDisableGO::EnterSound)

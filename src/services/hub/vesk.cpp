@@ -7,6 +7,8 @@
 #include "framework/time/n_time_manager.h"
 #include "platform/log.h"
 #include "platform/run_state.h"
+#include "services/audio/tool_audio_manager.h"
+#include "services/camera/camera_drag.h"
 #include "services/particles/particle_controller.h"
 #include "services/popups/popup_navigation_controller.h"
 #include "services/transitions/transition_controller.h"
@@ -23,10 +25,12 @@ REGISTER_TYPE(Vesk);
 
 void Vesk::Describe(Type<Vesk>& type) {
   type.Field("cheatsManager", &Vesk::cheatsManager);
+  type.Field("audioManager", &Vesk::audioManager);
   type.Field("popUpManager", &Vesk::popUpManager);
   type.Field("transitionManager", &Vesk::transitionManager);
   type.Field("particleController", &Vesk::particleController);
   type.Field("timeManager", &Vesk::timeManager);
+  type.Field("cameraDrag", &Vesk::cameraDrag);
 }
 
 Vesk* Vesk::Instance() {
@@ -35,12 +39,17 @@ Vesk* Vesk::Instance() {
   return instance.Get();
 }
 
+void Vesk::SetCameraDrag(Handle<Quenlow::Cameras::Drag::CameraDrag> camera) {
+  if (Vesk* hub = Instance()) hub->cameraDrag = camera;
+}
+
 // The order matters: popups, audio, cheats, ads.
 void Vesk::InitManagers() {
   if (popUpManager)
     popUpManager->InitOnce();
   else
     Log::Error("Set PopupNavigationController instance in the varible popUpManager on the Vesk prefab.");
+  if (audioManager) audioManager->InitOnce();
   if (cheatsManager) cheatsManager->InitOnce();
 }
 

@@ -4,7 +4,11 @@
 
 class PopupNavigationController;
 
+namespace Quenlow::Cameras::Drag {
+class CameraDrag;
+}
 namespace Quenlow::CentrilizedManager {
+class ToolAudioManager;
 class TransitionController;
 class VeskToolManager;
 }  // namespace Quenlow::CentrilizedManager
@@ -28,10 +32,12 @@ class Vesk : public Component {
 
   // The cheats live in the topmost layer, which casts this to its own class.
   Handle<Quenlow::CentrilizedManager::VeskToolManager> cheatsManager;
+  Handle<Quenlow::CentrilizedManager::ToolAudioManager> audioManager;
   Handle<PopupNavigationController> popUpManager;
   Handle<Quenlow::CentrilizedManager::TransitionController> transitionManager;
   Handle<Quenlow::Particles::ParticleController> particleController;
   Handle<Quenlow::TimeManager::NTimeManager> timeManager;
+  Handle<Quenlow::Cameras::Drag::CameraDrag> cameraDrag;
 
  public:
   static void Describe(Type<Vesk>& type);
@@ -41,10 +47,13 @@ class Vesk : public Component {
 
   // Each is empty when there is no hub, and using an empty one throws.
   static auto CheatsManager() { return Service(&Vesk::cheatsManager); }
+  static auto AudioManager() { return Service(&Vesk::audioManager); }
   static auto PopUp() { return Service(&Vesk::popUpManager); }
   static auto Transitions() { return Service(&Vesk::transitionManager); }
   static auto ParticleController() { return Service(&Vesk::particleController); }
   static auto TimeManager() { return Service(&Vesk::timeManager); }
+  static auto CameraDrag() { return Service(&Vesk::cameraDrag); }
+  static void SetCameraDrag(Handle<Quenlow::Cameras::Drag::CameraDrag> camera);
 
   void InitManagers();
 

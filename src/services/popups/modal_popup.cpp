@@ -12,7 +12,10 @@ void ModalPopup::Describe(Type<ModalPopup>& type) {
   type.Base<NavigationItem>();
   type.Field("acceptButton", &ModalPopup::acceptButton);
   type.Field("title", &ModalPopup::title).Field("message", &ModalPopup::message);
-  type.Field("openSFX", &ModalPopup::openSFX).Field("closeSFX", &ModalPopup::closeSFX);
+  type.Field("openSFX", &ModalPopup::openSFX)
+      .Names("sfx clip")
+      .Field("closeSFX", &ModalPopup::closeSFX)
+      .Names("sfx clip");
   type.Operation("OnAcceptButton", &ModalPopup::OnAcceptButton);
 }
 
