@@ -1,0 +1,49 @@
+#include "utility/debug/asset_creation.h"
+
+#include <fmt/format.h>
+
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+#include "engine/data/describe.h"
+#include "platform/text_tools.h"
+
+namespace Vadu_Framework {
+namespace {
+
+// The 3 of a text that starts with " (3)". A number too large for an int is no suffix.
+std::optional<int> LeadingSuffix(std::string_view text) {
+  if (text.size() < 4 || !std::isspace(static_cast<unsigned char>(text[0])) || text[1] != '(' ||
+      text[2] == '-')
+    return std::nullopt;
+  int number = 0;
+  const char* end = text.data() + text.size();
+  const auto [next, error] = std::from_chars(text.data() + 2, end, number);
+  if (error != std::errc() || next == end || *next != ')') return std::nullopt;
+  return number;
+}
+
+std::optional<int> SuffixInUse(std::string_view existing, std::string_view name) {
+  for (size_t at = existing.find(name); at != std::string_view::npos; at = existing.find(name, at + 1))
+    if (const auto suffix = LeadingSuffix(existing.substr(at + name.size()))) return suffix;
+  return existing == name ? std::optional(0) : std::nullopt;
+}
+
+}  // namespace
+
+void AssetCreationArgs::Describe(Type<AssetCreationArgs>& type) {
+  type.Field("name", &AssetCreationArgs::name).Field("id", &AssetCreationArgs::id);
+}
+
+void AssetCreationArgs::ValidateName(const std::vector<std::string>& names) {
+  if (TextTools::IsBlank(name)) {
+    name = "Unnamed";
+    return;
+  }
+  std::optional<int> highest;
+  for (const std::string& existing : names) highest = std::max(highest, SuffixInUse(existing, name));
+  if (highest) name = fmt::format("{} ({})", name, int64_t{*highest} + 1);
+}
+
+}  // namespace Vadu_Framework
