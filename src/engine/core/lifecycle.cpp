@@ -126,8 +126,9 @@ void Lifecycle::RunFirstFrames() {
 }
 
 void Lifecycle::Run(Step step) {
-  static constexpr void (Component::*kCalls[])() = {&Component::OnFixedStep, &Component::OnUpdate,
-                                                    &Component::OnAfterUpdate};
+  static constexpr void (*kCalls[])(Component&) = {[](Component& component) { component.OnFixedStep(); },
+                                                   [](Component& component) { component.OnUpdate(); },
+                                                   [](Component& component) { component.OnAfterUpdate(); }};
   static constexpr std::string_view kNames[] = {"the fixed step", "the update", "the after-update step"};
 
   RunFirstFrames();
@@ -136,5 +137,5 @@ void Lifecycle::Run(Step step) {
     for (size_t slot = 0; slot < list.size(); ++slot) list[slot]->stepSlots[step] = static_cast<int>(slot);
   for (size_t slot = 0, count = list.size(); slot < count; ++slot)
     if (Component* component = list[slot])
-      Guarded(kNames[step], component, [&] { (component->*kCalls[step])(); });
+      Guarded(kNames[step], component, [&] { kCalls[step](*component); });
 }
