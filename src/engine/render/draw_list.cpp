@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
+#include "engine/render/self_lit.h"
 
 void DrawList::Collect() {
   items.clear();
@@ -14,6 +15,7 @@ void DrawList::Collect() {
 void DrawList::Visit(const Node& node, int group, Color tint) {
   const size_t firstOwn = items.size();
   const SortingGroup* ownGroup = nullptr;
+  Color ownColor;
   for (const auto& owned : node.Components()) {
     Component* component = owned.get();
     if (!component->IsRunning()) continue;
@@ -22,12 +24,15 @@ void DrawList::Visit(const Node& node, int group, Color tint) {
     else if (const auto* sortingGroup = dynamic_cast<SortingGroup*>(component))
       ownGroup = sortingGroup;
     else if (const auto* ownTint = dynamic_cast<Tint*>(component))
-      tint = tint * ownTint->GetColor();
+      ownColor = ownColor * ownTint->GetColor();
+    else if (dynamic_cast<SelfLit*>(component))
+      tint = Color().WithAlpha(tint.a);
     else if (const auto* camera = dynamic_cast<Camera*>(component))
       AddCamera(*camera);
   }
 
   // A group or tint governs its own node's drawables too, wherever it comes among the components.
+  tint = tint * ownColor;
   const size_t endOwn = items.size();
   if (ownGroup) {
     items.push_back({ownGroup, nullptr, group, tint});
