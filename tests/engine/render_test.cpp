@@ -178,6 +178,13 @@ TEST_F(RenderTest, TintsMultiplyDownTheTreeAndLightAdds) {
   EXPECT_THAT(Centre(), IsNear(Pixel{128, 64, 255}));
 }
 
+TEST_F(RenderTest, SelfLitKeepsItsOwnColourButFadesWithItsParent) {
+  Node& night = Spawn("Tint: '#00008080'");
+  Node& lamp = Spawn("{Tint: '#ff8000', SelfLit: {}}", &night);
+  Square({1, 1, 1}, Vec3(0), 0, &lamp);
+  EXPECT_THAT(Centre(), IsNear(Pixel{128, 64, 0}));
+}
+
 TEST_F(RenderTest, SoftEdgesStayBrightAndUpdatesShow) {
   camera.clearColor = {};
   Picture dot(3, 3);
