@@ -1,0 +1,212 @@
+#include "engine/core/world.h"
+#include "engine/data/describe.h"
+#include "engine/data/record_json.h"
+#include "engine/text/text_view.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "flowchart/commands/condition.h"
+#include "flowchart/dialogs/menu_dialog.h"
+#include "flowchart/dialogs/say_dialog.h"
+#include "flowchart/flowchart_data.h"
+#include "flowchart/variables/variable_data.h"
+#include "platform/run_state.h"
+#include "support/engine_test.h"
+
+namespace {
+
+struct Trace {
+  std::string notes;
+  std::vector<Action> answers;
+};
+
+// Continues first and acts after.
+struct Note : Command {
+  static void Describe(Type<Note>& type) { type.Field("text", &Note::text).Shorthand("text"); }
+  void OnEnter() override {
+    Continue();
+    RunState<Trace>().notes += text.Value();
+  }
+  StringData text;
+};
+REGISTER_TYPE(Note);
+
+struct AskLater : Command {
+  void OnEnter() override { RunState<Trace>().answers.push_back(Continuation()); }
+};
+REGISTER_TYPE(AskLater);
+
+struct Refuse : Condition {
+  static void Describe(Type<Refuse>& type) { type.Field("set", &Refuse::set); }
+  bool HasNeededProperties() const override { return set; }
+  bool EvaluateCondition() override {
+    RunState<Trace>().notes += "?";
+    return false;
+  }
+  bool set = true;
+};
+REGISTER_TYPE(Refuse);
+
+class ScriptTest : public EngineTest {
+ protected:
+  Flowchart& Script(const std::string& blocks, const std::string& variables = "{n: 0}") {
+    const std::string cast = "{Zuki: {Character: {portraits: {glad: ui/icons/star}}}}";
+    return *Spawn("{children: " + cast + ", Flowchart: {blocks: {" + blocks + "}, variables: " + variables +
+                  "}}")
+                .Get<Flowchart>();
+  }
+  static std::string TakeNotes() { return std::exchange(RunState<Trace>().notes, ""); }
+  static Writer& OpenWriter() { return World::Root().GetInChildren<SayDialog>()->GetWriter(); }
+  static TextView& Story() { return *World::FindByName("Story")->Get<TextView>(); }
+  void Tap() {
+    OpenWriter().Tap();
+    Frames(3);
+  }
+};
+
+TEST_F(ScriptTest, TakesExactlyOneBranch) {
+  Flowchart& script = Script(R"(Init: [
+      {If: $n == 0, then: [{Note: a}]},
+      {ElseIf: $n < 3, then: [{If: $n == 1, then: [{Note: b}], else: [{Note: c}]}]},
+      {ElseIf: $n <= 3, then: [{Note: d}]},
+      {Else: [{Refuse: {}, then: [{Note: x}]}, {Refuse: {set: false}, then: [{Note: e}]}]},
+      {Note: .}, {Set: $n += 1}])");
+  for (int i = 0; i < 5; ++i) script.ExecuteBlock("Init");
+  EXPECT_EQ(TakeNotes(), "a.b.c.d.?e.");
+}
+
+TEST_F(ScriptTest, LongLoopsDoNotGrowTheStack) {
+  Flowchart& script = Script(R"(Init: [{Call: A}, {Note: done}],
+      A: [{Set: $n += 1}, {If: $n < 50000, then: [{Goto: B}]}], B: [{Goto: A}])");
+  script.ExecuteBlock("Init");
+  EXPECT_EQ(script.GetIntegerVariable("n"), 50000);
+  EXPECT_EQ(TakeNotes(), "done");
+  EXPECT_FALSE(script.HasExecutingBlocks());
+}
+
+TEST_F(ScriptTest, IgnoresAnswersToAnEarlierRun) {
+  Flowchart& script = Script("Init: [AskLater, {Note: a}, {Wait: 1}, {Note: b}]");
+  script.ExecuteBlock("Init");
+  script.ExecuteBlock("Init");
+  RunState<Trace>().answers[0]();
+  Frames(2);
+  EXPECT_EQ(TakeNotes(), "");
+  RunState<Trace>().answers[1]();
+  Frames(2);
+  script.StopAllBlocks();
+  Wait(2);
+  EXPECT_EQ(TakeNotes(), "a");
+  EXPECT_FALSE(script.ExecuteBlock("Missing"));
+}
+
+TEST_F(ScriptTest, RunsAndStopsChildFlowcharts) {
+  Flowchart& script = *Spawn(R"(
+Flowchart: {childFlowcharts: [Flowchart_3], blocks: {Init: [{Invoke: {ExecuteFlowchartById: 3}}]}}
+children: {Flowchart_3: {Flowchart: {blocks: {Init: [AskLater]}}}})")
+                           .Get<Flowchart>();
+  script.ExecuteBlock("Init");
+  Flowchart& child = *script.ChildFlowcharts()[0];
+  EXPECT_TRUE(child.HasExecutingBlocks());
+  EXPECT_EQ(child.parentFlowchart.Get(), &script);
+  script.StopAllBlocks();
+  EXPECT_FALSE(child.HasExecutingBlocks());
+}
+
+TEST_F(ScriptTest, SetsEachTypeAndRestoresItsState) {
+  Flowchart& script = Script(R"(Init: [{Set: $n *= $n}, {Set: $n /= 2}, {Set: $f -= 1}, {Set: $b =! $b},
+      {Set: "$s = {$n} shells"}, {Set: $d = 2030-01-31 10:00:00}, {Set: $d += $n Days}, {Note: $s}])",
+                             "{n: 3, f: 0.5, b: false, s: '', d: {type: DateTime}}");
+  const auto values = [&] { return script.SubstituteVariables("{$f} {$b} {$d} {$other}"); };
+  script.ExecuteBlock("Init");
+  EXPECT_EQ(TakeNotes(), "4 shells");
+  const std::string saved = ToJson(FlowchartData::Encode(script));
+  script.Reset(false, true);
+  EXPECT_EQ(values(), "0.5 False 0001-01-01 00:00:00.0000000 {$other}");
+  FromJson<FlowchartData>(saved)->Decode(script);
+  EXPECT_EQ(values(), "-0.5 True 2030-02-04 10:00:00.0000000 {$other}");
+
+  ExpectError("The Equals comparison operator is not valid.");
+  EXPECT_FALSE(
+      script.GetVariable<DateTimeVariable>("d")->Evaluate(CompareOperator::Equals, "2030-02-04 10:00:00"));
+}
+
+TEST_F(ScriptTest, ReportsSlips) {
+  const std::pair<const char*, const char*> slips[] = {
+      {"{Zuky: Hello}", "unknown command or character \"Zuky\""},
+      {"{Zuki (sad): Hello}", "unknown direction \"sad\""},
+      {"{Goto: Innit}", "unknown block \"Innit\""},
+      {"{Set: $m = 1}", "unknown variable \"m\""},
+      {"{Set: $n = soon}", "\"soon\" does not suit"},
+      {"{Note: $n}", "n is no StringVariable"},
+      {"{If: $n > 1}", "needs its commands"},
+      {"{Else: []}", "must follow a condition"},
+      {"{Wait: 1, then: []}", "unknown Wait field \"then\""}};
+  for (const auto& [command, error] : slips) {
+    ExpectError(error);
+    Script(std::string("Init: [") + command + "]");
+  }
+}
+
+TEST_F(ScriptTest, OneTapCompletesALineAndTheNextMovesOn) {
+  Script("Init: [{Zuki: 'A <em>long</em> line,{tap} and its end.'}, {Note: a}]").ExecuteBlock("Init");
+  Frames(4);
+  EXPECT_EQ(Story().PlainText(), "A long line, and its end.");
+  EXPECT_LT(Story().VisibleCount(), 6);
+  Tap();
+  EXPECT_EQ(Story().VisibleCount(), 12);
+  Tap();
+  Wait(2);
+  EXPECT_EQ(Story().VisibleCount(), 25);
+  EXPECT_EQ(TakeNotes(), "");
+  Tap();
+  EXPECT_EQ(TakeNotes(), "a");
+  Wait(0.5);
+  EXPECT_FALSE(World::Find<SayDialog>());
+}
+
+TEST_F(ScriptTest, ResettingTheWriterClosesTheWindowWithoutContinuing) {
+  Script("Init: [{Zuki: Hello there, fadeWhenDone: false}, {Note: a}]").ExecuteBlock("Init");
+  Frames(3);
+  OpenWriter().Reset();
+  Wait(0.5);
+  EXPECT_FALSE(World::Find<SayDialog>());
+  EXPECT_EQ(TakeNotes(), "");
+}
+
+TEST_F(ScriptTest, ATimedMenuChoosesForThePlayer) {
+  Script(
+      "Init: [{Menu: [{Yes: [{Note: y}]}]}, {MenuTimer: {seconds: 1, targetBlock: Late}}], Late: [{Note: z}]")
+      .ExecuteBlock("Init");
+  Wait(0.9);
+  EXPECT_TRUE(World::Find<MenuDialog>());
+  Wait(0.2);
+  EXPECT_FALSE(World::Find<MenuDialog>());
+  EXPECT_EQ(TakeNotes(), "z");
+}
+
+TEST_F(ScriptTest, APriceGoesToTheBadge) {
+  MenuDialog& menu = *MenuDialog::GetMenuDialog();
+  bool chosen = false;
+  menu.AddOption(
+      "[[Hat/Hat]]<price>12</price>", true, [&] { chosen = true; }, 1);
+  EXPECT_EQ(World::FindByName("Caption")->Get<TextView>()->Text(), "Hat");
+  EXPECT_EQ(World::FindByName("price")->Get<TextView>()->Text(), "12");
+  menu.CachedButtons()[0]->Click();
+  EXPECT_TRUE(chosen);
+  EXPECT_TRUE(menu.CachedButtons().empty());
+}
+
+TEST_F(ScriptTest, AConversationDirectsTheStage) {
+  Node& right =
+      Spawn("{Stage: {}, children: {left: {Image: {}}, right: {active: false, Image: {}}}}").Child(1);
+  Script(R"(Init: [{Conversation: "Zuki glad right <<< nowait: One.\nnoclear: Two.\nhide"}, {Note: a}])")
+      .ExecuteBlock("Init");
+  Wait(1);
+  EXPECT_EQ(Story().PlainText(), "One.Two.");
+  EXPECT_TRUE(right.IsActive());
+  EXPECT_EQ(right.LocalScale().x, -1);
+  Tap();
+  EXPECT_FALSE(right.IsActive());
+  EXPECT_EQ(TakeNotes(), "a");
+}
+
+}  // namespace
