@@ -9,6 +9,9 @@
 #include "platform/run_state.h"
 #include "services/audio/tool_audio_manager.h"
 #include "services/camera/camera_drag.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/notifications/notification_manager.h"
+#include "services/support/game_services_manager.h"
 #include "services/particles/particle_controller.h"
 #include "services/popups/popup_navigation_controller.h"
 #include "services/transitions/transition_controller.h"
@@ -24,9 +27,12 @@ void SaveIfChanged() {
 REGISTER_TYPE(Vesk);
 
 void Vesk::Describe(Type<Vesk>& type) {
+  type.Field("notificationManager", &Vesk::notificationManager);
+  type.Field("gameServices", &Vesk::gameServices);
   type.Field("cheatsManager", &Vesk::cheatsManager);
   type.Field("audioManager", &Vesk::audioManager);
   type.Field("popUpManager", &Vesk::popUpManager);
+  type.Field("analyticsManager", &Vesk::analyticsManager);
   type.Field("transitionManager", &Vesk::transitionManager);
   type.Field("particleController", &Vesk::particleController);
   type.Field("timeManager", &Vesk::timeManager);

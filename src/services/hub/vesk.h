@@ -2,12 +2,15 @@
 
 #include "engine/core/component.h"
 
+class GameServicesManager;
+class NotificationManager;
 class PopupNavigationController;
 
 namespace Quenlow::Cameras::Drag {
 class CameraDrag;
 }
 namespace Quenlow::CentrilizedManager {
+class AnalyticsManager;
 class ToolAudioManager;
 class TransitionController;
 class VeskToolManager;
@@ -30,10 +33,13 @@ class Vesk : public Component {
     return hub ? hub->*field : Handle<T>();
   }
 
+  Handle<NotificationManager> notificationManager;
+  Handle<GameServicesManager> gameServices;
   // The cheats live in the topmost layer, which casts this to its own class.
   Handle<Quenlow::CentrilizedManager::VeskToolManager> cheatsManager;
   Handle<Quenlow::CentrilizedManager::ToolAudioManager> audioManager;
   Handle<PopupNavigationController> popUpManager;
+  Handle<Quenlow::CentrilizedManager::AnalyticsManager> analyticsManager;
   Handle<Quenlow::CentrilizedManager::TransitionController> transitionManager;
   Handle<Quenlow::Particles::ParticleController> particleController;
   Handle<Quenlow::TimeManager::NTimeManager> timeManager;
@@ -46,9 +52,12 @@ class Vesk : public Component {
   static Vesk* Instance();
 
   // Each is empty when there is no hub, and using an empty one throws.
+  static auto Notifications() { return Service(&Vesk::notificationManager); }
+  static auto GameServices() { return Service(&Vesk::gameServices); }
   static auto CheatsManager() { return Service(&Vesk::cheatsManager); }
   static auto AudioManager() { return Service(&Vesk::audioManager); }
   static auto PopUp() { return Service(&Vesk::popUpManager); }
+  static auto Analytics() { return Service(&Vesk::analyticsManager); }
   static auto Transitions() { return Service(&Vesk::transitionManager); }
   static auto ParticleController() { return Service(&Vesk::particleController); }
   static auto TimeManager() { return Service(&Vesk::timeManager); }

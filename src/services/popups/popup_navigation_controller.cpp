@@ -22,6 +22,9 @@ struct BackButton {
 REGISTER_TYPE(PopupNavigationController);
 
 void PopupNavigationController::Describe(Type<PopupNavigationController>& type) {
+  type.Operation("GetGDPRPopup", &PopupNavigationController::GetGDPRPopup);
+  type.Operation("GetCCPAPopup", &PopupNavigationController::GetCCPAPopup);
+  type.Operation("GetIOS14Popup", &PopupNavigationController::GetIOS14Popup);
   type.Field("cachedPopups", &PopupNavigationController::cachedPopups);
   type.Operation("PopNavigationItem", &PopupNavigationController::PopNavigationItem);
   type.Operation("CloseAll", &PopupNavigationController::CloseAll);

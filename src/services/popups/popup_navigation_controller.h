@@ -19,6 +19,8 @@
 class PopupNavigationController : public VeskToolManager {
  public:
   static constexpr std::string_view kPopupPath = "Popups/";
+  // The number in the names of the tracking prompt's events.
+  static constexpr int iOSpromptText = 0;
 
   static void Describe(Type<PopupNavigationController>& type);
 
@@ -52,6 +54,13 @@ class PopupNavigationController : public VeskToolManager {
   bool IsAnyPopupOpen() const { return Top() != nullptr; }
   bool IsPopupEnabled(std::string_view name) const { return GetPopupIfIsOnTop(name) != nullptr; }
   NavigationItem* GetPopupIfIsOnTop(std::string_view name) const;
+
+  // The privacy prompts. Each closes whatever else is open.
+  void GetGDPRPopup();
+  void GetCCPAPopup();
+  void GetIOS14Popup();
+  void AcceptIOS14Prompt();
+  void DenyIOS14Prompt();
 
   void OnUpdate() override;
 

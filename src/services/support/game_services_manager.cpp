@@ -1,0 +1,36 @@
+#include "services/support/game_services_manager.h"
+
+#include "engine/data/describe.h"
+#include "platform/log.h"
+#include "platform/sign_in.h"
+
+REGISTER_TYPE(GameServicesManager);
+
+void GameServicesManager::Describe(Type<GameServicesManager>& type) {
+  type.Operation("InitServices", &GameServicesManager::InitServices);
+  type.Operation("Login", &GameServicesManager::Login);
+}
+
+bool GameServicesManager::isAuthenticated() { return SignIn::IsSignedIn(); }
+
+void GameServicesManager::InitServices() {
+  Log::Debug("Starting the game services");
+  Login();
+}
+
+void GameServicesManager::Login() {
+  if (SignIn::IsAvailable()) authenticated = isAuthenticated();
+  if (isAuthenticated()) {
+    authenticated = true;
+  } else {
+    SignIn::Request(Callback<void(bool)>(this, &GameServicesManager::OnAnswer));
+  }
+}
+
+void GameServicesManager::OnAnswer(bool succeeded) {
+  if (succeeded) {
+    authenticated = true;
+  } else {
+    Log::Info("Signing in to the game services failed.");
+  }
+}
