@@ -1,7 +1,7 @@
 #include "framework/save/save_manager.h"
 #include "platform/clock.h"
-#include "platform/files.h"
 #include "platform/engine_analytics.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "platform/standins/service_log.h"
@@ -22,7 +22,8 @@ class AnalyticsTest : public EngineTest {
   Node& Wake() {
     return Spawn("{NTimeManager: {}, AnalyticsManager: {}, ToolAnalitycsManager: {cloudAnalytics: .}}");
   }
-  static std::vector<std::string> Logged(std::string_view service, std::string_view call, const char* member) {
+  static std::vector<std::string> Logged(std::string_view service, std::string_view call,
+                                         const char* member) {
     std::vector<std::string> values;
     for (const auto& args : ServiceLog::Calls(service, call)) values.push_back(args.at(member));
     return values;
@@ -111,7 +112,8 @@ TEST_F(AnalyticsTest, TheTutorialIsCompleteOnlyWhenItsVariableReadsTrue) {
 
 TEST_F(AnalyticsTest, TheRemoteRecordSparesTheSaveAndThePrivacyAnswers) {
   Preferences::SetString("same", "old");
-  Files::WriteData("remote-record.json", R"({"Other": {"stray": "1"}, "Analytics": {"same": "old", "cohort": "B",
+  Files::WriteData("remote-record.json",
+                   R"({"Other": {"stray": "1"}, "Analytics": {"same": "old", "cohort": "B",
       "CollectionN": "x", "Collection": "x", "OldCollection": "x", "PlayerAge": "40", "GDPR_NonConsent": "0"}})");
   Wake();
   Frames(2);

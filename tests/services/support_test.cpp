@@ -30,7 +30,8 @@ TEST_F(SupportTest, TheMailCarriesTheVersionAndTheDevice) {
 
   ASSERT_EQ(Desktop::OpenedUrls().size(), 1);
   const auto halves = TextTools::Split(Desktop::OpenedUrls()[0], "&body=");
-  EXPECT_EQ(halves.at(0), "mailto:help@island.example?subject=Zuki%20%26%20holm%20-%20%3A" + Device::AppVersion());
+  EXPECT_EQ(halves.at(0),
+            "mailto:help@island.example?subject=Zuki%20%26%20holm%20-%20%3A" + Device::AppVersion());
   EXPECT_THAT(TextTools::UrlUnescape(halves.at(1)),
               testing::EndsWith("delete it.\r\n\r\nSystem: Raft - Tide 2\r\nLanguage: es::es::\r\n"
                                 "Battery Level: 57\r\nMemory: 2048\r\nID: adcb\r\n"));
@@ -70,8 +71,9 @@ TEST_F(SupportTest, RemindersAreRefusedWhenPastLockedOrSwitchedOff) {
 
   const auto& scheduled = LocalNotifications::Scheduled();
   EXPECT_THAT(scheduled, testing::ElementsAre(
-      testing::FieldsAre("Shells", "ti tiri tiri ti ri... umh!", Clock::Now().AddSeconds(1), "buy_item.ogg", 1),
-      testing::FieldsAre("Zuki", "Come back", Clock::Now().AddDays(1), "pop.ogg", 1)));
+                             testing::FieldsAre("Shells", "ti tiri tiri ti ri... umh!",
+                                                Clock::Now().AddSeconds(1), "buy_item.ogg", 1),
+                             testing::FieldsAre("Zuki", "Come back", Clock::Now().AddDays(1), "pop.ogg", 1)));
   manager.CancelNotifications();
   EXPECT_TRUE(scheduled.empty());
 }

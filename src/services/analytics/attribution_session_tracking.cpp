@@ -11,11 +11,14 @@ void AttributionSessionTracking::Describe(Type<AttributionSessionTracking>& type
   type.Field("attributionEventToSend", &AttributionSessionTracking::attributionEventToSend);
 }
 
-void AttributionSessionTracking::OnFirstFrame() { After(3, {this, &AttributionSessionTracking::CountSession}); }
+void AttributionSessionTracking::OnFirstFrame() {
+  After(3, {this, &AttributionSessionTracking::CountSession});
+}
 
 void AttributionSessionTracking::CountSession() const {
   const int session = Preferences::GetInt(kTotalSessionsKey, 1);
-  for (size_t index = 0; index < std::min(itteratorToSendMetric.size(), attributionEventToSend.size()); ++index)
+  for (size_t index = 0; index < std::min(itteratorToSendMetric.size(), attributionEventToSend.size());
+       ++index)
     if (itteratorToSendMetric[index] == session) Attribution::TrackEvent({attributionEventToSend[index]});
   Preferences::SetInt(kTotalSessionsKey, session + 1);
 }

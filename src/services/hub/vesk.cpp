@@ -7,13 +7,13 @@
 #include "framework/time/n_time_manager.h"
 #include "platform/log.h"
 #include "platform/run_state.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/audio/tool_audio_manager.h"
 #include "services/camera/camera_drag.h"
-#include "services/analytics/analytics_manager.h"
 #include "services/notifications/notification_manager.h"
-#include "services/support/game_services_manager.h"
 #include "services/particles/particle_controller.h"
 #include "services/popups/popup_navigation_controller.h"
+#include "services/support/game_services_manager.h"
 #include "services/transitions/transition_controller.h"
 
 namespace {

@@ -34,8 +34,8 @@ void NotificationManager::RegisterNotificationTypes() {
 
 void NotificationManager::UnRegisterFromNotifications() { LocalNotifications::UnregisterFromRemote(); }
 
-void NotificationManager::CreateNotification(int secondsToWait, std::string_view message, std::string_view title,
-                                             std::string_view soundName) {
+void NotificationManager::CreateNotification(int secondsToWait, std::string_view message,
+                                             std::string_view title, std::string_view soundName) {
   const DateTime now = Clock::Now();
   ScheduleIfAllowed(now, now.AddSeconds(secondsToWait), message, title, soundName);
 }

@@ -10,7 +10,8 @@
 class ToggleNotifications : public Component {
  public:
   static void Describe(Type<ToggleNotifications>& type) {
-    type.Field("statusOn", &ToggleNotifications::statusOn).Field("statusOff", &ToggleNotifications::statusOff);
+    type.Field("statusOn", &ToggleNotifications::statusOn)
+        .Field("statusOff", &ToggleNotifications::statusOff);
   }
 
   void OnWake() override {

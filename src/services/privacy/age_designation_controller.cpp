@@ -26,7 +26,9 @@ struct PickerEvents {
 REGISTER_TYPE(AgeDesignationItem);
 REGISTER_TYPE(AgeDesignationController);
 
-void AgeDesignationItem::Describe(Type<AgeDesignationItem>& type) { type.Field("text", &AgeDesignationItem::text); }
+void AgeDesignationItem::Describe(Type<AgeDesignationItem>& type) {
+  type.Field("text", &AgeDesignationItem::text);
+}
 
 void AgeDesignationController::Describe(Type<AgeDesignationController>& type) {
   using Self = AgeDesignationController;
@@ -66,7 +68,8 @@ Routine AgeDesignationController::ShowPlaceholder() {
 
 void AgeDesignationController::Select(int index) {
   currentSelectedIndex = index;
-  acceptButton->SetInteractable(index > kPlaceholderIndex || (index < kPlaceholderIndex && canAcceptChildren));
+  acceptButton->SetInteractable(index > kPlaceholderIndex ||
+                                (index < kPlaceholderIndex && canAcceptChildren));
   ageText->SetText(items.at(index)->Text()->Text());
 }
 

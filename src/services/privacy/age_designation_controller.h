@@ -21,8 +21,8 @@ class AgeDesignationItem : public Component {
   Handle<TextView> text;
 };
 
-// Asks for the year of birth with a rolling list, stores it and hides. It does not set the age that the consent
-// gate reads; AgeGate does.
+// Asks for the year of birth with a rolling list, stores it and hides. It does not set the age that the
+// consent gate reads; AgeGate does.
 class AgeDesignationController : public Component {
  public:
   static void Describe(Type<AgeDesignationController>& type);

@@ -6,7 +6,9 @@
 
 REGISTER_TYPE(GDPRPopUp);
 
-void GDPRPopUp::Describe(Type<GDPRPopUp>& type) { type.Operation("AcceptAndKill", &GDPRPopUp::AcceptAndKill); }
+void GDPRPopUp::Describe(Type<GDPRPopUp>& type) {
+  type.Operation("AcceptAndKill", &GDPRPopUp::AcceptAndKill);
+}
 
 void GDPRPopUp::AcceptAndKill() {
   Preferences::SetInt(PrivacyKeys::kConsentShown, 1);
