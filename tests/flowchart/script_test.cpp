@@ -1,3 +1,4 @@
+#include "engine/audio/sound_source.h"
 #include "engine/core/world.h"
 #include "engine/data/describe.h"
 #include "engine/data/record_json.h"
@@ -5,12 +6,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "flowchart/commands/condition.h"
+#include "flowchart/commands/say.h"
 #include "flowchart/dialogs/menu_dialog.h"
 #include "flowchart/dialogs/say_dialog.h"
 #include "flowchart/flowchart_data.h"
 #include "flowchart/variables/variable_data.h"
 #include "platform/run_state.h"
-#include "support/engine_test.h"
+#include "support/real_input.h"
 
 namespace {
 
@@ -45,6 +47,22 @@ struct Refuse : Condition {
   bool set = true;
 };
 REGISTER_TYPE(Refuse);
+
+struct PosedSay : Say {
+  static void Describe(Type<PosedSay>& type) { type.Base<Say>().Field("poses", &PosedSay::poses); }
+  bool ReadDirection(const std::string& direction) override {
+    poses += direction + ";";
+    return true;
+  }
+  void OnEnter() override { RunState<Trace>().notes += character->NameText() + ";" + poses + storyText; }
+  std::string poses;
+};
+REGISTER_TYPE(PosedSay);
+
+struct PosedFlowchart : Flowchart {
+  std::string_view SayClassFor(std::string_view) const override { return "PosedSay"; }
+};
+REGISTER_TYPE(PosedFlowchart);
 
 class ScriptTest : public EngineTest {
  protected:
@@ -131,7 +149,7 @@ TEST_F(ScriptTest, SetsEachTypeAndRestoresItsState) {
 
 TEST_F(ScriptTest, ReportsSlips) {
   const std::pair<const char*, const char*> slips[] = {
-      {"{Zuky: Hello}", "unknown command or character \"Zuky\""},
+      {"{Zuky: Hello}", "unknown command or character \"Zuky\"; did you mean \"Zuki\""},
       {"{Zuki (sad): Hello}", "unknown direction \"sad\""},
       {"{Goto: Innit}", "unknown block \"Innit\""},
       {"{Set: $m = 1}", "unknown variable \"m\""},
@@ -151,6 +169,8 @@ TEST_F(ScriptTest, OneTapCompletesALineAndTheNextMovesOn) {
   Frames(4);
   EXPECT_EQ(Story().PlainText(), "A long line, and its end.");
   EXPECT_LT(Story().VisibleCount(), 6);
+  EXPECT_TRUE(World::Find<SoundSource>()->IsPlaying());
+  EXPECT_GT(World::Find<SoundSource>()->Volume(), 0);
   Tap();
   EXPECT_EQ(Story().VisibleCount(), 12);
   Tap();
@@ -181,6 +201,27 @@ TEST_F(ScriptTest, ATimedMenuChoosesForThePlayer) {
   Wait(0.2);
   EXPECT_FALSE(World::Find<MenuDialog>());
   EXPECT_EQ(TakeNotes(), "z");
+}
+
+TEST_F(ScriptTest, ASubclassDecidesWhatALineBecomes) {
+  Provide("SkeinCharacters/Stranger", "Character: {}");
+  Node& node = Spawn(R"(
+PosedFlowchart:
+  blocks:
+    Init:
+      - Stranger (wave, happy): [Hello, Hi])");
+  node.Get<Flowchart>()->ExecuteBlock("Init");
+  EXPECT_EQ(TakeNotes(), "Stranger;wave;happy;{-}Hello\n{-}Hi");
+}
+
+TEST_F(ScriptTest, OnlyAMenuWithNothingToChooseClosesAtATapBesideIt) {
+  Spawn("EventSystem: {}");
+  for (const bool hidden : {true, false}) {
+    Script(fmt::format("Init: [{{Menu: [{{Yes: [], hideThisOption: {}}}]}}]", hidden)).ExecuteBlock("Init");
+    Wait(0.5);
+    RealInput(*this).Tap(Vec2(5, 5));
+    EXPECT_EQ(World::Find<MenuDialog>() == nullptr, hidden);
+  }
 }
 
 TEST_F(ScriptTest, APriceGoesToTheBadge) {

@@ -93,6 +93,11 @@ void MenuDialog::OnWake() {
   SetTitle(titleString);
 }
 
+void MenuDialog::OnPointerClick(PointerEvent&) {
+  const auto usable = [](const Handle<Button>& button) { return button && button->IsUsable(); };
+  if (std::ranges::none_of(cachedButtons, usable)) Close();
+}
+
 void MenuDialog::SetTitle(std::string title) {
   titleString = std::move(title);
   if (!titleText) return;

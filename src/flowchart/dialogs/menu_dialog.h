@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/data/resources.h"
+#include "engine/input/pointer_event.h"
 
 class Block;
 class Button;
@@ -10,7 +11,7 @@ class TextView;
 
 // The choices that a script offers. Each option is a copy of one of its templates, which are stored inactive.
 // In an option's text, [[one/another]] picks at random, and <price>12</price> goes to the template's badge.
-class MenuDialog : public Component {
+class MenuDialog : public Component, public PointerClickHandler {
  public:
   static void Describe(Type<MenuDialog>& type);
 
@@ -42,6 +43,8 @@ class MenuDialog : public Component {
   const std::vector<Handle<Button>>& CachedButtons() const { return cachedButtons; }
 
   void OnWake() override;
+  // A menu with nothing to choose would trap the player, so any tap closes it.
+  void OnPointerClick(PointerEvent& event) override;
 
  private:
   void CreateButton(int templateIndex);

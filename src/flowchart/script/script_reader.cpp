@@ -24,6 +24,16 @@ bool IsCommand(std::string_view className) {
   return dynamic_cast<Command*>(std::unique_ptr<Object>(type->create()).get());
 }
 
+std::vector<std::string> CommandsAndCharacters(Node& near) {
+  std::vector<std::string> known{"Set"};
+  std::ranges::copy_if(Types::Names(), std::back_inserter(known), IsCommand);
+  for (const std::string& path : Resources::List(Character::kFolder))
+    known.push_back(path.substr(Character::kFolder.size()));
+  for (const Character* own : near.Top().GetAllInChildren<Character>(Search::All))
+    known.push_back(own->GetNode().Name());
+  return known;
+}
+
 }  // namespace
 
 // One item of a list of commands: `- Head: body`, perhaps with more members under it.
@@ -123,12 +133,8 @@ void ScriptReader::ReadLine(const Entry& entry, const Entry& next, Block& block,
 
   auto* say = dynamic_cast<Say*>(Append(flowchart.SayClassFor(speaker), entry.json, block, indent));
   if (!say) return;
-  if (entry.body.is_null() || !say->ReadSpeaker(speaker, reader)) {
-    std::vector<std::string> known = Types::Names();
-    for (const std::string& path : Resources::List(Character::kFolder))
-      known.push_back(path.substr(Character::kFolder.size()));
-    return reader.Unknown(entry.json, "command or character", speaker, known);
-  }
+  if (entry.body.is_null() || !say->ReadSpeaker(speaker, reader))
+    return reader.Unknown(entry.json, "command or character", speaker, CommandsAndCharacters(*reader.node));
   for (const std::string& direction : directions)
     if (!say->ReadDirection(direction)) reader.Unknown(entry.json, "direction", direction, {});
   if (next.IsMenu()) say->LeadIntoMenu();
