@@ -14,10 +14,11 @@
 
 namespace {
 
-// With vsync at or below the cap, the display already sets the pace.
+// With vsync at or below the cap, the display sets the pace. Some drivers stop waiting for it while the
+// window is covered, so even then a frame takes half of its time.
 double ShortestFrame() {
   const int cap = Application::FrameRateCap() > 0 ? Application::FrameRateCap() : Window::RefreshRate();
-  return Window::HasVsync() && Window::RefreshRate() <= cap ? 0 : 1.0 / cap;
+  return Window::HasVsync() && Window::RefreshRate() <= cap ? 0.5 / Window::RefreshRate() : 1.0 / cap;
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ void Declare(CLI::App& line, Arguments& arguments) {
   };
   const auto setSize = [&](const std::string& text) {
     PixelSize& size = *options.viewSize;
-    if (std::sscanf(text.c_str(), "%5dx%5d", &size.width, &size.height) != 2 || size.width < 1 ||
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &extra) != 2 || size.width < 1 ||
         size.height < 1)
       throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT");
   };
@@ -67,10 +68,12 @@ int Play(const Arguments& arguments) {
       RunScript(driver, std::cin, "stdin");
     else
       RunScriptFile(driver, arguments.script);
+    driver.FailOnErrors();
     driver.Quit();
     driver.FailOnErrors();
     return 0;
   } catch (const std::runtime_error& failure) {
+    if (!dynamic_cast<const ScriptFailure*>(&failure)) std::cerr << arguments.script << ", at its end: ";
     std::cerr << failure.what() << "\n";
     if (driver.IsOpen()) SaveEvidence(arguments.script);
     return kFailed;

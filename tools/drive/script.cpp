@@ -40,16 +40,18 @@ double ParseNumber(const std::string& word) {
   return number;
 }
 
-void RunScript(Driver& driver, std::istream& lines, const std::filesystem::path& name) {
+void RunScript(Driver& driver, std::istream& lines, const std::filesystem::path& name, int depth) {
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     try {
       const std::vector<std::string> words = SplitWords(line);
+      if (words.empty()) continue;
       if (words.size() == 2 && words[0] == "include")
-        RunScriptFile(driver, name.parent_path() / words[1]);
-      else if (!words.empty())
+        RunScriptFile(driver, name.parent_path() / words[1], depth + 1);
+      else
         RunCommand(driver, words);
-      driver.FailOnErrors();
+      // What the start logged is judged only once the script has made its opening announcements.
+      if (words[0] != "allow-error") driver.FailOnErrors();
     } catch (const ScriptFailure&) {
       throw;
     } catch (const std::exception& failure) {
@@ -58,8 +60,13 @@ void RunScript(Driver& driver, std::istream& lines, const std::filesystem::path&
   }
 }
 
-void RunScriptFile(Driver& driver, const std::filesystem::path& file) {
+void RunScriptFile(Driver& driver, const std::filesystem::path& file, int depth) {
   std::ifstream lines(file);
-  if (!lines) throw LineFailure(fmt::format("expected a script at {}, found none", file.string()));
-  RunScript(driver, lines, file);
+  if (!lines || std::filesystem::is_directory(file))
+    throw LineFailure(fmt::format("expected a script at {}, found none", file.string()));
+  constexpr int kDeepestInclude = 16;
+  if (depth > kDeepestInclude)
+    throw LineFailure(
+        fmt::format("expected an end to the includes, found {} including itself", file.string()));
+  RunScript(driver, lines, file, depth);
 }

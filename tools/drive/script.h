@@ -25,6 +25,6 @@ struct ScriptFailure : std::runtime_error {
 std::vector<std::string> SplitWords(std::string_view line);
 double ParseNumber(const std::string& word);
 
-// Both throw ScriptFailure.
-void RunScript(Driver& driver, std::istream& lines, const std::filesystem::path& name);
-void RunScriptFile(Driver& driver, const std::filesystem::path& file);
+// Both throw ScriptFailure. The depth counts the includes that led here.
+void RunScript(Driver& driver, std::istream& lines, const std::filesystem::path& name, int depth = 0);
+void RunScriptFile(Driver& driver, const std::filesystem::path& file, int depth = 0);

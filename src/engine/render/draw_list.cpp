@@ -65,14 +65,34 @@ void DrawList::Draw(Painter& painter, Vec2 surfaceSize, const Camera* camera) {
       places.push_back({group, sorted->SortingLayer(), sorted->Order(), nearness, i});
   }
   if (!std::is_sorted(places.begin(), places.end())) std::sort(places.begin(), places.end());
+  if (camera) PlaceDebugLines(*camera);
 
   painter.Begin(surfaceSize, camera);
   DrawGroup(painter, kTopLevel);
   painter.Flush();
 }
 
+// There is no depth buffer, so each line goes just after the last thing that is no nearer than it.
+void DrawList::PlaceDebugLines(const Camera& camera) {
+  debugLines = DebugLines::DepthTested();
+  if (debugLines.empty() || &camera != Camera::Main()) return;
+  int item = static_cast<int>(items.size());
+  for (const DebugLines::Segment& line : debugLines) {
+    const float nearness =
+        glm::dot(camera.GetNode().Position() - (line.from + line.to) / 2.f, camera.Forward());
+    const auto behind = std::find_if(places.rbegin(), places.rend(), [&](const Place& place) {
+      return place.group == kTopLevel && place.nearness <= nearness;
+    });
+    places.insert(behind.base(), {kTopLevel, 0, 0, nearness, item++});
+  }
+}
+
 void DrawList::DrawGroup(Painter& painter, int group) const {
   for (const Place& place : std::ranges::equal_range(places, group, {}, &Place::group)) {
+    if (place.item >= std::ssize(items)) {
+      debugLines[place.item - items.size()].DrawInWorld(painter);
+      continue;
+    }
     const Item& item = items[place.item];
     if (!item.drawable) {
       DrawGroup(painter, place.item);

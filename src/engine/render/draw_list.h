@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/debug_lines.h"
 #include "engine/render/drawable.h"
 
 // Everything there is to draw, found by one walk of the active tree and then sorted for each camera. It keeps
@@ -28,6 +29,7 @@ class DrawList {
   struct Place {
     int group, sortingLayer, order;
     float nearness;
+    // Past the last item come the debug lines.
     int item;
 
     auto operator<=>(const Place&) const = default;
@@ -35,9 +37,11 @@ class DrawList {
 
   void Visit(const Node& node, int group, Color tint);
   void AddCamera(const Camera& camera);
+  void PlaceDebugLines(const Camera& camera);
   void DrawGroup(Painter& painter, int group) const;
 
   std::vector<Item> items;
+  std::vector<DebugLines::Segment> debugLines;
   std::vector<Place> places;
   std::vector<const Camera*> cameras;
 };

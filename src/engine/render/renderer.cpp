@@ -18,7 +18,7 @@ void Renderer::DrawView(Texture* target, bool withOverlays) {
   if (withOverlays) {
     list.Draw(painter, surface.Size(), nullptr);
     painter.Begin(surface.Size());
-    DebugLines::Draw(painter);
+    DebugLines::DrawOnTop(painter);
   }
   painter.Flush();
   drawCalls = painter.DrawCalls() - callsBefore;

@@ -134,10 +134,12 @@ VariableBase* SaveManager::FindForWrite(std::string_view collection, std::string
 }
 
 void SaveManager::StoreGlobal(std::string_view name, std::any value) {
+  Initialize();
   RunState<SaveState>().globalVars[std::string(name)] = std::move(value);
 }
 
 const std::any* SaveManager::FindGlobal(std::string_view name) {
+  Initialize();
   const NameMap<std::any>& globalVars = RunState<SaveState>().globalVars;
   const auto found = globalVars.find(name);
   return found == globalVars.end() ? nullptr : &found->second;

@@ -6,10 +6,9 @@
 namespace Vadu_Framework {
 namespace {
 
-// The renderer keeps no depth, so lines show over everything whatever the depth test says.
-WireShapes Shapes(Color color, float duration, bool /*depthTest*/) {
+WireShapes Shapes(Color color, float duration, bool depthTest) {
   return {WireShapes::Style::Debug, color,
-          [duration](Vec3 from, Vec3 to, Color ink) { DebugLines::InWorld(from, to, ink, duration); }};
+          [=](Vec3 from, Vec3 to, Color ink) { DebugLines::InWorld(from, to, ink, duration, depthTest); }};
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 namespace Vadu_Framework {
 namespace {
 
-WireShapes Shapes(Color color) {
-  return {WireShapes::Style::Gizmo, color,
-          [](Vec3 from, Vec3 to, Color ink) { DebugLines::InWorld(from, to, ink); }};
+void DrawSegment(Vec3 from, Vec3 to, Color ink) {
+  const Color callers = DebugLines::OverlayColor();
+  DebugLines::SetOverlayColor(ink);
+  DebugLines::Overlay(from, to);
+  DebugLines::SetOverlayColor(callers);
 }
+
+WireShapes Shapes(Color color) { return {WireShapes::Style::Gizmo, color, DrawSegment}; }
 
 }  // namespace
 

@@ -1,0 +1,87 @@
+// The play scripts are only worth something if the program that runs them can fail.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "platform/files.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class DriveTest : public testing::Test {
+ public:
+  // Runs the real program on that text, as the file `try.play`, and gives its exit code.
+  int Play(const std::string& script, const std::string& options = "--scene Gallery") {
+    Files::Write(In("try.play"), script);
+    const std::string command = fmt::format("cd '{0}' && TMPDIR='{0}' '{1}' {2} try.play >out 2>err",
+                                            folder.Path().string(), DRIVE_PROGRAM, options);
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::filesystem::path In(const std::string& name) const { return folder.Path() / name; }
+  std::string Text(const std::string& name) const { return Files::Read(In(name)).value_or(""); }
+
+ private:
+  TemporaryFolder folder;
+};
+
+TEST_F(DriveTest, AFailedLineStopsTheScriptAndLeavesEvidence) {
+  Files::Write(In("check.play"), "# A comment counts as a line.\nexpect pref Tide = low\n");
+  EXPECT_EQ(Play("set pref Tide high\nprint pref Tide\ninclude check.play\nprint pref Tide\n"), 1);
+  EXPECT_EQ(Text("out"), "high\n");
+  EXPECT_THAT(Text("err"), HasSubstr("check.play:2: expected pref Tide = low, found \"high\""));
+  EXPECT_THAT(Text("err"), HasSubstr(In("zukiholm-try-failure.png").string()));
+  EXPECT_THAT(Text("zukiholm-try-failure.png"), testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(DriveTest, EveryKindOfBadLineFails) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tapp Zuki", "try.play:1: unknown command"},
+      {"tap Nobody", "try.play:1: expected"},
+      {"tap Menu\nwait 0.5\ntap Zuki", "try.play:3: expected"},
+      {"expect not visible Zuki", "Zuki on screen"},
+      {"until text Never", "expected text Never, found"},
+      {"type \"open", "expected a closing quote"},
+      {"include try.play", "including itself"},
+  };
+  for (const auto& [script, complaint] : cases) {
+    EXPECT_EQ(Play(script), 1) << script;
+    EXPECT_THAT(Text("err"), HasSubstr(complaint));
+  }
+}
+
+TEST_F(DriveTest, BadUsageHasItsOwnExitCode) {
+  for (const char* options : {"--nonsense", "--now someday", "--size 540x960px", "--set colour"})
+    EXPECT_EQ(Play("", options), 2) << options;
+  EXPECT_EQ(Play("", "--help"), 0);
+}
+
+TEST_F(DriveTest, AnErrorFailsUnlessAnnouncedEvenWhenTheStartLogsIt) {
+  const auto startOnDamagedSave = [&](const std::string& script) {
+    EXPECT_EQ(Play("allow-error damaged\nset pref CollectionN rubbish", "--scene Gallery --data-dir data"),
+              0);
+    return Play(script, "--scene Game --data-dir data");
+  };
+  EXPECT_EQ(startOnDamagedSave("allow-error \"something else\"\nwait 0"), 1);
+  EXPECT_THAT(Text("err"), HasSubstr("try.play:2: expected no error, found: The save is damaged"));
+  EXPECT_EQ(startOnDamagedSave("# No lines at all."), 1);
+  EXPECT_EQ(startOnDamagedSave("# First a comment.\n\nallow-error other\nallow-error damaged\nwait 0"), 0)
+      << Text("err");
+}
+
+TEST_F(DriveTest, TheSameSeedGivesTheSameRun) {
+  const auto outcome = [&](int seed) {
+    EXPECT_EQ(Play("monkey 600\nprint tree\nshot end.png", fmt::format("--scene Gallery --seed {}", seed)),
+              0);
+    return Text("out") + Text("end.png");
+  };
+  const std::string first = outcome(5);
+  EXPECT_TRUE(outcome(5) == first);
+  EXPECT_FALSE(outcome(6) == first);
+}
+
+}  // namespace
