@@ -16,4 +16,11 @@ using ActivityHandles = std::vector<Handle<NActivityData>>;
 // Leaves out those that are missing.
 ActivityList RecordsOf(const ActivityHandles& handles);
 
+bool Holds(const ActivityList& list, const NActivityData* activity);
+
+template <class T>
+void Append(std::vector<T>& list, const std::vector<T>& more) {
+  list.insert(list.end(), more.begin(), more.end());
+}
+
 }  // namespace Quenlow::NarrativeEngine

@@ -13,6 +13,7 @@ class NSceneData;
 // its local one. See docs/activities.md.
 class NActivityData : public Record {
  public:
+  using Axes = Cameras::Drag::FocusAxis;
   static constexpr int kIdsPerScene = 1000;
   static constexpr std::string_view kTemplatePath = "Prefabs/ActivityEditor/ActivityTemplate";
 
@@ -30,12 +31,13 @@ class NActivityData : public Record {
   const ::FocusSettings& FocusSettings() const { return focusSettings; }
   const NExclusionDependencies& ExclusionDependencies() const { return exclusions; }
   // The template to spawn, loaded on first use. Null when the path names none.
-  NActivityController* ActivityController() const;
+  template <class Controller = NActivityController>
+  Controller* ActivityController() const { return Template<Controller>(activityController.Path()).Get(); }
 
   bool Interactable() const { return interactable; }
   float FocusZoomPercent() const { return focusZoomPercent; }
-  ::FocusAxis FocusAxis() const { return focusAxis; }
-  ::FocusAxis FocusResetAxis() const { return focusResetAxis; }
+  Axes FocusAxis() const { return focusAxis; }
+  Axes FocusResetAxis() const { return focusResetAxis; }
   virtual NRequiredActivityInfo RequiredSubclassInfo() const = 0;
 
  protected:
@@ -51,12 +53,12 @@ class NActivityData : public Record {
   Handle<NSceneData> scene;
   ::FocusSettings focusSettings{0.0f};
   NExclusionDependencies exclusions{this};
-  Template<NActivityController> activityController;
+  Template<> activityController;
   bool interactable = false;
   bool showInteractionIcon = false;
   float focusZoomPercent = 50;
-  ::FocusAxis focusAxis = ::FocusAxis::Everything;
-  ::FocusAxis focusResetAxis = ::FocusAxis::Everything;
+  Axes focusAxis = Axes::Everything;
+  Axes focusResetAxis = Axes::Everything;
 };
 
 // An activity with nobody in it.

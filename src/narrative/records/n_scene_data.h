@@ -8,7 +8,6 @@
 
 namespace Quenlow::NarrativeEngine {
 
-class NEditorSceneActivitiesController;
 class NSceneController;
 class NSceneObject;
 class NSceneRootObject;
@@ -36,10 +35,10 @@ class NSceneData : public Record {
   RegionType OwnerRegion() const { return ownerRegion; }
   bool Randomizable() const { return randomizable; }
   const NSceneExclusions& Exclusions() const { return exclusions; }
-  const std::vector<Template<NSceneObject>>& SceneObjects() const { return sceneObjects; }
+  std::vector<Template<NSceneObject>> SceneObjects() const { return As<NSceneObject>(sceneObjects); }
   const ::CameraSettings& CameraSettings() const { return cameraSettings; }
-  const Template<NSceneController>& SceneController() const { return sceneController; }
-  const std::vector<Template<NSceneRootObject>>& SceneRootObjects() const { return sceneRootObjects; }
+  Template<NSceneController> SceneController() const { return Template<NSceneController>(sceneController.Path()); }
+  std::vector<Template<NSceneRootObject>> SceneRootObjects() const { return As<NSceneRootObject>(sceneRootObjects); }
   ActivityList Activities() const { return RecordsOf(activities); }
   int ActivityCount() const { return static_cast<int>(activities.size()); }
 
@@ -55,6 +54,12 @@ class NSceneData : public Record {
   std::string ActivitiesFolderFullPath() const { return RootFolderFullPath() + "/Activities"; }
 
  private:
+  template <class T>
+  static std::vector<Template<T>> As(const std::vector<Template<>>& templates) {
+    std::vector<Template<T>> typed;
+    for (const Template<>& each : templates) typed.emplace_back(each.Path());
+    return typed;
+  }
   void Check(Checker& check) const;
 
   int id = 0;
@@ -64,11 +69,11 @@ class NSceneData : public Record {
   RegionType ownerRegion = RegionType::VeviRuda;
   bool randomizable = false;
   NSceneExclusions exclusions;
-  std::vector<Template<NSceneObject>> sceneObjects;
+  std::vector<Template<>> sceneObjects;
   ::CameraSettings cameraSettings;
-  Template<NSceneController> sceneController;
-  std::vector<Template<NSceneRootObject>> sceneRootObjects;
-  Template<NEditorSceneActivitiesController> editorSceneActivitiesController;
+  Template<> sceneController;
+  std::vector<Template<>> sceneRootObjects;
+  Template<> editorSceneActivitiesController;
   ActivityHandles activities;
 };
 

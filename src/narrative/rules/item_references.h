@@ -3,8 +3,6 @@
 #include "engine/core/object.h"
 #include "narrative/inventory/inventory_type.h"
 
-class Checker;
-
 namespace Quenlow::NarrativeEngine {
 
 // A rule's name for one item of the catalogue. The player has none of an item that does not exist.
@@ -13,7 +11,6 @@ struct NActivityInventoryItem {
   NActivityInventoryItem() = default;
   NActivityInventoryItem(int id, std::string name, eInventoryType type)
       : id(id), type(type), name(std::move(name)) {}
-  void Check(Checker& check) const;
 
   bool IsUnlocked() const;
   int Units() const;

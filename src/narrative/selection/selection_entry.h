@@ -22,5 +22,8 @@ struct SelectionEntry {
 };
 
 ActivityList RecordsOf(const Entries& entries);
+void AppendWithCompanions(Entries& list, const Entry& entry);
+// Appends all the marked entries to the removed ones, also those that were not candidates.
+void TakeOut(const Entries& marked, Entries& candidates, Entries& removed);
 
 }  // namespace Quenlow::NarrativeEngine

@@ -1,0 +1,5 @@
+#include "narrative/dialogue/vesk_character.h"
+
+#include "engine/data/describe.h"
+
+REGISTER_TYPE(VeskCharacter);
