@@ -17,7 +17,8 @@ std::optional<NumberedName> NumberedName::Parse(std::string_view text) {
 std::vector<ItemSource> ItemSources(Sources& sources) {
   constexpr std::string_view kFolder = "Inventory/";
   // The game loads only what is derived from these files.
-  for (const std::string& path : sources.DocumentsIn(kFolder)) sources.bases.insert(sources.documents.extract(path));
+  for (const std::string& path : sources.DocumentsIn(kFolder))
+    sources.bases.insert(sources.documents.extract(path));
 
   std::vector<ItemSource> items;
   for (const auto& [path, file] : sources.bases) {
@@ -34,7 +35,8 @@ std::vector<ItemSource> ItemSources(Sources& sources) {
   return items;
 }
 
-const ItemSource* FindItem(const std::vector<ItemSource>& items, const std::string& written, const Origin& origin, Problems& problems) {
+const ItemSource* FindItem(const std::vector<ItemSource>& items, const std::string& written,
+                           const Origin& origin, Problems& problems) {
   const std::string wanted = TextTools::Contains(written, "/") ? written : "Items/" + written;
   std::vector<std::string> known;
   for (const ItemSource& item : items) {

@@ -27,4 +27,5 @@ struct ItemSource {
 std::vector<ItemSource> ItemSources(Sources& sources);
 
 // "Candy", "136", or with a type other than Items, "Diary/AllClean". Null after reporting that there is none.
-const ItemSource* FindItem(const std::vector<ItemSource>& items, const std::string& written, const Origin& origin, Problems& problems);
+const ItemSource* FindItem(const std::vector<ItemSource>& items, const std::string& written,
+                           const Origin& origin, Problems& problems);

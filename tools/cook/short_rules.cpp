@@ -10,17 +10,16 @@ namespace {
 
 using Renames = std::map<std::string, std::string>;
 
-const Renames kPlainRules = {{"hours", "timeInterval"}, {"if", "requiredSMVariables"}, {"ifAny", "optionalSMVariables"}, {"datePriority", "prioritizeWhenDateModifierIsInRange"}};
-const Renames kActivityRules = {{"brings", "overwrittenActivities"}, {"with", "requiredActivities"}, {"withAny", "optionalRequiredActivities"}, {"without", "excludedActivities"}};
+const Renames kPlainRules = {{"hours", "timeInterval"},
+                             {"vips", "vipCharacters"},
+                             {"if", "requiredSMVariables"},
+                             {"ifAny", "optionalSMVariables"},
+                             {"datePriority", "prioritizeWhenDateModifierIsInRange"}};
+const Renames kActivityRules = {{"brings", "overwrittenActivities"},
+                                {"with", "requiredActivities"},
+                                {"withAny", "optionalRequiredActivities"},
+                                {"without", "excludedActivities"}};
 const Renames kCountModes = {{"==", "Equals"}, {">", "GreaterThan"}, {"<", "SmallerThan"}};
-
-void AddToList(SourceValue& fields, const std::string& name, const SourceValue& more) {
-  SourceValue list = fields.Find(name) ? AsList(*fields.Find(name)) : SourceValue::From(Json::array(), more.origin);
-  list.items.insert(list.items.end(), more.items.begin(), more.items.end());
-  fields.Set(name, std::move(list));
-}
-
-}  // namespace
 
 SourceValue AsList(const SourceValue& value) {
   if (value.IsList()) return value;
@@ -29,12 +28,14 @@ SourceValue AsList(const SourceValue& value) {
   return list;
 }
 
-SourceValue CharacterPaths(const SourceValue& names) {
-  SourceValue paths = AsList(names);
-  for (SourceValue& name : paths.items)
-    if (!TextTools::Contains(name.Text(), "/")) name.scalar = "SkeinCharacters/" + name.Text();
-  return paths;
+void AddToList(SourceValue& fields, const std::string& name, const SourceValue& more) {
+  SourceValue list =
+      fields.Find(name) ? AsList(*fields.Find(name)) : SourceValue::From(Json::array(), more.origin);
+  list.items.insert(list.items.end(), more.items.begin(), more.items.end());
+  fields.Set(name, std::move(list));
 }
+
+}  // namespace
 
 ShortRules::ShortRules(Sources& sources, std::map<int, std::string> activityPaths)
     : problems(sources.problems), items(ItemSources(sources)), activityPaths(std::move(activityPaths)) {}
@@ -50,7 +51,9 @@ SourceValue ShortRules::Expand(const SourceValue& rules) {
 }
 
 void ShortRules::ExpandRule(const SourceValue& rule, SourceValue& fields) {
-  const auto set = [&](const char* field, const Json& value) { fields.Set(field, SourceValue::From(value, rule.origin)); };
+  const auto set = [&](const char* field, const Json& value) {
+    fields.Set(field, SourceValue::From(value, rule.origin));
+  };
   const std::string& name = rule.key;
   if (kPlainRules.contains(name)) {
     fields.Set(kPlainRules.at(name), rule);
@@ -80,8 +83,6 @@ void ShortRules::ExpandRule(const SourceValue& rule, SourceValue& fields) {
   } else if (name == "tutorial") {
     for (SourceValue& member : fields.Set("tutorialMembers", AsList(rule)).items)
       if (const SourceValue* ids = member.Find("activities")) member.Set("activities", Activities(*ids));
-  } else if (name == "vips") {
-    fields.Set("vipCharacters", CharacterPaths(rule));
   } else {
     fields.Set(name, rule);
   }

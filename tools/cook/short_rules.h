@@ -21,8 +21,3 @@ class ShortRules {
   std::vector<ItemSource> items;
   std::map<int, std::string> activityPaths;
 };
-
-// A list of one for a single value.
-SourceValue AsList(const SourceValue& value);
-// "Zuki" as "SkeinCharacters/Zuki", for each of them.
-SourceValue CharacterPaths(const SourceValue& names);

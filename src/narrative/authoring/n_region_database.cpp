@@ -7,7 +7,9 @@ namespace Quenlow::NarrativeEngine {
 
 REGISTER_TYPE(NRegionDatabase);
 
-void NRegionDatabase::Describe(Type<NRegionDatabase>& type) { type.Field("regionNames", &NRegionDatabase::regionNames); }
+void NRegionDatabase::Describe(Type<NRegionDatabase>& type) {
+  type.Field("regionNames", &NRegionDatabase::regionNames);
+}
 
 NRegionDatabase* NRegionDatabase::Instance() {
   auto* database = Resources::Load<NRegionDatabase>(kDataPathInResources);

@@ -11,7 +11,9 @@ struct NarrativeEnginePaths {
   static constexpr std::string_view FullResourcesFolderPath = "Assets/NarrativeEngine/Resources";
   static constexpr std::string_view kAssetFolderPath = "Assets/NarrativeEngine/Resources/Records";
 
-  static std::string ItemsFolder(eInventoryType type) { return fmt::format(DefaultItemsFormat, EnumName(type)); }
+  static std::string ItemsFolder(eInventoryType type) {
+    return fmt::format(DefaultItemsFormat, EnumName(type));
+  }
 };
 
 // A path among the resources, in the forms that tools want.

@@ -23,9 +23,11 @@ bool DerivesFrom(const TypeInfo& type, const TypeInfo& parent) {
 
 }  // namespace
 
-std::string NarrativeEngineUtility::ValidateAssetName(const std::string& name, const std::vector<std::string>& names) {
+std::string NarrativeEngineUtility::ValidateAssetName(const std::string& name,
+                                                      const std::vector<std::string>& names) {
   int64_t number = -1;
-  for (const std::string& other : names) number = std::max<int64_t>(number, NumberOf(other, name).value_or(-1));
+  for (const std::string& other : names)
+    number = std::max<int64_t>(number, NumberOf(other, name).value_or(-1));
   if (number < 0) return name;
   std::string numbered;
   do numbered = fmt::format("{} ({})", name, ++number);
@@ -36,11 +38,13 @@ std::string NarrativeEngineUtility::ValidateAssetName(const std::string& name, c
 std::vector<const TypeInfo*> NarrativeEngineUtility::FindSubTypesOf(const TypeInfo& parentType) {
   std::vector<const TypeInfo*> found;
   for (const std::string& name : Types::Names())
-    if (const TypeInfo* type = Types::Find(name); type->create && DerivesFrom(*type, parentType)) found.push_back(type);
+    if (const TypeInfo* type = Types::Find(name); type->create && DerivesFrom(*type, parentType))
+      found.push_back(type);
   return found;
 }
 
-std::vector<const TypeInfo*> NarrativeEngineUtility::FindSubTypesOfIncludingParent(const TypeInfo& parentType) {
+std::vector<const TypeInfo*> NarrativeEngineUtility::FindSubTypesOfIncludingParent(
+    const TypeInfo& parentType) {
   std::vector<const TypeInfo*> found = FindSubTypesOf(parentType);
   found.push_back(&parentType);
   return found;

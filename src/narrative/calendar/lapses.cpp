@@ -31,7 +31,8 @@ void ListLapse::ReadFrom(const Json& json, Reader& reader) {
   }
   const int last = first + total - 1;
   for (const int value : lapse)
-    if (value < first || value > last) reader.Problem(json, fmt::format("{} is not from {} to {}", value, first, last));
+    if (value < first || value > last)
+      reader.Problem(json, fmt::format("{} is not from {} to {}", value, first, last));
 }
 
 bool ListLapse::Holds(int value) const {

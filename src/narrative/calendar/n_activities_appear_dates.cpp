@@ -13,11 +13,13 @@ namespace {
 
 using Store = NActivitiesAppearDates;
 
-const PersistentVariable<std::string> kActivitiesAppearDatesData("1aa137ee-33c7-4e97-bba1-b6ea1454825f", "Activities", "ActivitiesAppearDates");
+const PersistentVariable<std::string> kActivitiesAppearDatesData("1aa137ee-33c7-4e97-bba1-b6ea1454825f",
+                                                                 "Activities", "ActivitiesAppearDates");
 
 struct LoadedDates {
   LoadedDates() {
-    if (const auto stored = FromJson<Store::DataParser>(Store::ActivitiesAppearDatesRawData())) dates = Store::Dates(*stored);
+    if (const auto stored = FromJson<Store::DataParser>(Store::ActivitiesAppearDatesRawData()))
+      dates = Store::Dates(*stored);
   }
 
   Store::Dates dates;
@@ -38,13 +40,15 @@ void Store::DataParserMember::Describe(Type<DataParserMember>& type) {
 void Store::DataParser::Describe(Type<DataParser>& type) { type.Field("members", &DataParser::members); }
 
 Store::DataParser::DataParser(const Dates& dates) {
-  for (const auto& [id, date] : dates) members.push_back({id, date.dateRange.ToString(), date.recentlyChanged});
+  for (const auto& [id, date] : dates)
+    members.push_back({id, date.dateRange.ToString(), date.recentlyChanged});
 }
 
 Store::DataParser::operator Dates() const {
   Dates dates;
   for (const DataParserMember& member : members)
-    dates.emplace(member.activityId, AppearDate{NDateRange::FromString(member.dateRange), member.recentlySet});
+    dates.emplace(member.activityId,
+                  AppearDate{NDateRange::FromString(member.dateRange), member.recentlySet});
   return dates;
 }
 
@@ -84,6 +88,8 @@ void Store::UpdateSavedData() { SetActivitiesAppearDatesRawData(ToJson(DataParse
 
 std::string Store::ActivitiesAppearDatesRawData() { return kActivitiesAppearDatesData.Value(); }
 
-void Store::SetActivitiesAppearDatesRawData(const std::string& text) { kActivitiesAppearDatesData.SetValue(text); }
+void Store::SetActivitiesAppearDatesRawData(const std::string& text) {
+  kActivitiesAppearDatesData.SetValue(text);
+}
 
 }  // namespace Quenlow::NarrativeEngine

@@ -13,7 +13,11 @@ namespace {
 void ReadGroup(NDateModifierGroup& group, const Json& json, Reader& reader) {
   using enum NDateLapseFlags;
   int flags = 0;
-  for (const auto& [name, flag] : {std::pair("month", Month), {"monthDay", MonthDay}, {"date", Date}, {"weekDay", WeekDay}, {"hour", Hour}})
+  for (const auto& [name, flag] : {std::pair("month", Month),
+                                   {"monthDay", MonthDay},
+                                   {"date", Date},
+                                   {"weekDay", WeekDay},
+                                   {"hour", Hour}})
     if (json.contains(name)) flags |= static_cast<int>(flag);
   group.lapseFlags = static_cast<NDateLapseFlags>(flags);
   reader.ReadFields(json, TypeOf<NDateModifierGroup>(), &group);
@@ -24,7 +28,10 @@ void ReadGroup(NDateModifierGroup& group, const Json& json, Reader& reader) {
 void NDateModifierGroup::Describe(Type<NDateModifierGroup>& type) {
   using Self = NDateModifierGroup;
   type.Field("lapseFlags", &Self::lapseFlags).Field("month", &Self::month).Field("monthDay", &Self::monthDay);
-  type.Field("date", &Self::date).Field("weekDay", &Self::weekDay).Field("hour", &Self::hour).Reads(ReadGroup);
+  type.Field("date", &Self::date)
+      .Field("weekDay", &Self::weekDay)
+      .Field("hour", &Self::hour)
+      .Reads(ReadGroup);
 }
 
 bool NDateModifierGroup::TimeInRange(DateTime time) const {
@@ -43,7 +50,8 @@ void NDateModifier::Describe(Type<NDateModifier>& type) {
 }
 
 bool NDateModifier::TimeInRange(DateTime time) const {
-  return groups.empty() || std::ranges::any_of(groups, [&](const auto& group) { return group.TimeInRange(time); });
+  return groups.empty() ||
+         std::ranges::any_of(groups, [&](const auto& group) { return group.TimeInRange(time); });
 }
 
 void NDateModifierPreset::Describe(Type<NDateModifierPreset>& type) {

@@ -35,7 +35,8 @@ std::vector<eDayPeriods> NTimeIntervalElement::GetBelongPeriods() const {
 std::string NTimeIntervalElement::ToString() const {
   std::vector<std::string> names;
   for (const eDayPeriods period : BelogPeriods()) names.push_back(EnumName(period));
-  return fmt::format("{}: {} ({}-{})", TextTools::Join(names, ", "), executionRange.Lenght(), executionRange.start, executionRange.end);
+  return fmt::format("{}: {} ({}-{})", TextTools::Join(names, ", "), executionRange.Lenght(),
+                     executionRange.start, executionRange.end);
 }
 
 void NTimeInterval::ReadFrom(const Json& json, Reader& reader) {
@@ -43,7 +44,8 @@ void NTimeInterval::ReadFrom(const Json& json, Reader& reader) {
   intervals.clear();
   if (json == "never") return;
   for (const Json& part : json) {
-    const auto span = part.is_number_integer() ? std::pair(part.get<int>(), part.get<int>()) : ParseSpan(part);
+    const auto span =
+        part.is_number_integer() ? std::pair(part.get<int>(), part.get<int>()) : ParseSpan(part);
     if (!span || span->first < 0 || std::max(span->first, span->second) > kLastHour)
       return reader.Problem(part, "expected hours from 0 to 23, such as 7, 6-12 or 22-2, or never");
     const auto [from, to] = *span;
@@ -60,12 +62,14 @@ bool NTimeInterval::TimeInRange(DateTime time) const {
 }
 
 bool NTimeInterval::BlockInRange(int blockIndex) const {
-  return std::ranges::any_of(intervals, [&](const auto& element) { return element.HasBlockInRange(blockIndex); });
+  return std::ranges::any_of(intervals,
+                             [&](const auto& element) { return element.HasBlockInRange(blockIndex); });
 }
 
 std::vector<int> NTimeInterval::GetAllBlocks() const {
   std::vector<int> blocks;
-  for (const NTimeIntervalElement& element : intervals) std::ranges::copy(element.GetBlocks(), std::back_inserter(blocks));
+  for (const NTimeIntervalElement& element : intervals)
+    std::ranges::copy(element.GetBlocks(), std::back_inserter(blocks));
   return blocks;
 }
 

@@ -38,7 +38,8 @@ const InventoriesRecord::Records& InventoriesRecord::GetInventoryList() {
 void InventoriesRecord::MakeDictionary() {
   Catalogue& catalogue = RunState<Catalogue>();
   catalogue.inventories.clear();
-  for (InventoryRecordBase* record : catalogue.inventoryList) catalogue.inventories.emplace(record->InventoryType(), record);
+  for (InventoryRecordBase* record : catalogue.inventoryList)
+    catalogue.inventories.emplace(record->InventoryType(), record);
 }
 
 InventoryRecordBase* InventoriesRecord::GetInventoryDictionary(eInventoryType type) {
@@ -71,7 +72,9 @@ std::string InventoryDefinitions::InventoriesAssetRoute() {
   return fmt::format("Assets/Resources/{}{}{}", kFolder, kCatalogueName, kExtension);
 }
 
-std::string InventoryDefinitions::GetInventoryName(std::string_view name) { return fmt::format("Inventory_{}", name); }
+std::string InventoryDefinitions::GetInventoryName(std::string_view name) {
+  return fmt::format("Inventory_{}", name);
+}
 
 std::string InventoryDefinitions::GetInventoryPath(std::string_view name) {
   return fmt::format("Assets/Resources/{}{}{}", kFolder, GetInventoryName(name), kExtension);

@@ -43,8 +43,14 @@ void InventoryItemBase::Describe(::Type<InventoryItemBase>& type) {
 InventoryItemBase::InventoryItemBase(int id, std::string objectName, int topAmmountLimit)
     : InventoryItemBase(eInventoryType::System, id, std::move(objectName), topAmmountLimit, {}) {}
 
-InventoryItemBase::InventoryItemBase(eInventoryType type, int id, std::string objectName, int topAmmountLimit, ::Sprite sprite)
-    : type(type), id(id), objectName(std::move(objectName)), topAmmountLimit(topAmmountLimit), sprite(std::move(sprite)), smidSerializable(Guid().ToString()) {}
+InventoryItemBase::InventoryItemBase(eInventoryType type, int id, std::string objectName, int topAmmountLimit,
+                                     ::Sprite sprite)
+    : type(type),
+      id(id),
+      objectName(std::move(objectName)),
+      topAmmountLimit(topAmmountLimit),
+      sprite(std::move(sprite)),
+      smidSerializable(Guid().ToString()) {}
 
 Guid InventoryItemBase::SaveManagerId() const { return ReadGuid(smidSerializable); }
 

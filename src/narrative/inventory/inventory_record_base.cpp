@@ -46,7 +46,9 @@ Items InventoryRecordBase::GetItemsByIds(const std::vector<int>& ids) {
 }
 
 int InventoryRecordBase::ItemsToShowAmmount() {
-  const auto missing = [&](const auto& item) { return item.TopAmmountLimit() >= 1 && !IsItemUnlocked(item.Id()); };
+  const auto missing = [&](const auto& item) {
+    return item.TopAmmountLimit() >= 1 && !IsItemUnlocked(item.Id());
+  };
   return static_cast<int>(std::ranges::count_if(inventoryObjects, missing));
 }
 

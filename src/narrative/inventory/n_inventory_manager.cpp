@@ -36,7 +36,8 @@ InventoryRecordBase* NInventoryManager::GetInventoryFromType(eInventoryType type
 
 void NInventoryManager::OnWake() {
   for (const auto& inventory : inventories)
-    if (inventory && !inventoryTypes.Contains(inventory->InventoryType())) inventoryTypes[inventory->InventoryType()] = inventory;
+    if (inventory && !inventoryTypes.Contains(inventory->InventoryType()))
+      inventoryTypes[inventory->InventoryType()] = inventory;
 }
 
 NInventoryControllerBase* NInventoryManager::GetInventory(eInventoryType type) const {

@@ -21,13 +21,16 @@ void NBaseItem::Describe(Type<NBaseItem>& type) {
 void NInventoryItem::Describe(Type<NInventoryItem>& type) {
   using Self = NInventoryItem;
   type.Base<NBaseItem>().Field("consumable", &Self::consumable).Field("sellable", &Self::sellable);
-  type.Field("topLimit", &Self::topLimit).Field("reStockable", &Self::reStockable).Field("baseCost", &Self::baseCost);
+  type.Field("topLimit", &Self::topLimit)
+      .Field("reStockable", &Self::reStockable)
+      .Field("baseCost", &Self::baseCost);
 }
 
 void NEconomyModifer::Describe(Type<NEconomyModifer>& type) {
   using Self = NEconomyModifer;
   type.Field("priceAdditive", &Self::priceAdditive);
-  type.Field("sellPriceAdditive", &Self::sellPriceAdditive).Field("buyPriceAdditive", &Self::buyPriceAdditive);
+  type.Field("sellPriceAdditive", &Self::sellPriceAdditive)
+      .Field("buyPriceAdditive", &Self::buyPriceAdditive);
   type.Field("itemId", &Self::itemId).Field("priceMultiply", &Self::priceMultiply);
 }
 

@@ -12,6 +12,8 @@ ActivityList RecordsOf(const ActivityHandles& handles) {
   return records;
 }
 
-bool Holds(const ActivityList& list, const NActivityData* activity) { return std::ranges::find(list, activity) != list.end(); }
+bool Holds(const ActivityList& list, const NActivityData* activity) {
+  return std::ranges::find(list, activity) != list.end();
+}
 
 }  // namespace Quenlow::NarrativeEngine

@@ -32,7 +32,9 @@ class NActivityData : public Record {
   const NExclusionDependencies& ExclusionDependencies() const { return exclusions; }
   // The template to spawn, loaded on first use. Null when the path names none.
   template <class Controller = NActivityController>
-  Controller* ActivityController() const { return Template<Controller>(activityController.Path()).Get(); }
+  Controller* ActivityController() const {
+    return Template<Controller>(activityController.Path()).Get();
+  }
 
   bool Interactable() const { return interactable; }
   float FocusZoomPercent() const { return focusZoomPercent; }

@@ -48,7 +48,9 @@ const std::vector<Handle<NSceneData>>& NActivityDatabase::Scenes() {
 
 NSceneData* NActivityDatabase::GetSceneById(int id) { return FirstWith(Scenes(), id, &NSceneData::Id); }
 
-NSceneData* NActivityDatabase::GetSceneByName(std::string_view name) { return FirstWith(Scenes(), name, &NSceneData::DataName); }
+NSceneData* NActivityDatabase::GetSceneByName(std::string_view name) {
+  return FirstWith(Scenes(), name, &NSceneData::DataName);
+}
 
 NActivityData* NActivityDatabase::GetActivityById(int id) {
   const NSceneData* scene = GetSceneById(id / NActivityData::kIdsPerScene);
@@ -69,7 +71,8 @@ std::string NActivityDatabase::ValidateName(const std::string& name, const std::
   return NarrativeEngineUtility::ValidateAssetName(name, names);
 }
 
-std::vector<NActivityContentTemplate*> NActivityDatabase::FindActivityContentTemplatesByType(const NActivityType& type) {
+std::vector<NActivityContentTemplate*> NActivityDatabase::FindActivityContentTemplatesByType(
+    const NActivityType& type) {
   std::vector<NActivityContentTemplate*> found{nullptr};
   for (auto* content : Resources::LoadAll<NActivityContentTemplate>("Prefabs/ActivityContentTemplates"))
     if (content->ActivityType() == type) found.push_back(content);

@@ -12,7 +12,8 @@ const NActivityType NActivityType::Actor(3, "Actor");
 const NActivityType NActivityType::Background(4, "Background");
 
 const Vadu_Framework::EnumerationType& NActivityType::Definition() {
-  static const Vadu_Framework::EnumerationType definition{"Quenlow.NarrativeEngine.NActivityType", {&Basic, &Character, &Actor, &Background}};
+  static const Vadu_Framework::EnumerationType definition{"Quenlow.NarrativeEngine.NActivityType",
+                                                          {&Basic, &Character, &Actor, &Background}};
   return definition;
 }
 

@@ -27,15 +27,19 @@ struct Registry {
 
 }  // namespace
 
-const std::map<int, NRequiredActivityInfo>& NActivityUtility::RequiredInfos() { return RunState<Registry>().infos; }
+const std::map<int, NRequiredActivityInfo>& NActivityUtility::RequiredInfos() {
+  return RunState<Registry>().infos;
+}
 
 const NRequiredActivityInfo& NActivityUtility::GetRequiredActivityInfoByType(const NActivityType& type) {
   return RequiredInfos().at(type.ID());
 }
 
-std::vector<const TypeInfo*> NActivityUtility::GetSystemTypesFromActivityTypes(const std::vector<NActivityType>& types) {
+std::vector<const TypeInfo*> NActivityUtility::GetSystemTypesFromActivityTypes(
+    const std::vector<NActivityType>& types) {
   std::vector<const TypeInfo*> classes;
-  for (const NActivityType& type : types) classes.push_back(&GetRequiredActivityInfoByType(type).SystemType());
+  for (const NActivityType& type : types)
+    classes.push_back(&GetRequiredActivityInfoByType(type).SystemType());
   return classes;
 }
 

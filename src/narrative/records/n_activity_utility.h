@@ -13,7 +13,8 @@ class NActivityUtility {
   static const std::map<int, NRequiredActivityInfo>& RequiredInfos();
   // Throws for a kind without a class.
   static const NRequiredActivityInfo& GetRequiredActivityInfoByType(const NActivityType& type);
-  static std::vector<const TypeInfo*> GetSystemTypesFromActivityTypes(const std::vector<NActivityType>& types);
+  static std::vector<const TypeInfo*> GetSystemTypesFromActivityTypes(
+      const std::vector<NActivityType>& types);
 };
 
 }  // namespace Quenlow::NarrativeEngine

@@ -2,7 +2,7 @@
 
 #include "engine/data/describe.h"
 #include "narrative/authoring/creation_infos.h"
-#include "narrative/dialogue/vesk_character.h"
+#include "narrative/registry/vesk_character.h"
 
 namespace Quenlow::NarrativeEngine {
 
@@ -20,11 +20,13 @@ bool NCharacterActivityData::HasCharacter(const Handle<Dialogue::VeskCharacter>&
 }
 
 bool NCharacterActivityData::HasAnyCharacter(const CharacterList& searchedCharacters) const {
-  return std::ranges::any_of(searchedCharacters, [&](const auto& character) { return HasCharacter(character); });
+  return std::ranges::any_of(searchedCharacters,
+                             [&](const auto& character) { return HasCharacter(character); });
 }
 
 bool NCharacterActivityData::HasVeskCharacter(std::string_view name) const {
-  return std::ranges::any_of(characters, [&](const auto& character) { return character->NameText() == name; });
+  return std::ranges::any_of(characters,
+                             [&](const auto& character) { return character->NameText() == name; });
 }
 
 bool NCharacterActivityData::CanBeBackupCharacter() const {

@@ -31,8 +31,12 @@ int NSceneData::GetIdFromSceneName(std::string_view name) {
 
 std::string NSceneData::IdString() const { return NumberText::Format(id, "D3"); }
 
-std::string NSceneData::RootFolderPathInResources() const { return fmt::format(RootFolderPathFormatInResources, IdString()); }
+std::string NSceneData::RootFolderPathInResources() const {
+  return fmt::format(RootFolderPathFormatInResources, IdString());
+}
 
-std::string NSceneData::RootFolderFullPath() const { return "Assets/Resources/" + RootFolderPathInResources(); }
+std::string NSceneData::RootFolderFullPath() const {
+  return "Assets/Resources/" + RootFolderPathInResources();
+}
 
 }  // namespace Quenlow::NarrativeEngine

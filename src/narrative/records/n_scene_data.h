@@ -37,8 +37,12 @@ class NSceneData : public Record {
   const NSceneExclusions& Exclusions() const { return exclusions; }
   std::vector<Template<NSceneObject>> SceneObjects() const { return As<NSceneObject>(sceneObjects); }
   const ::CameraSettings& CameraSettings() const { return cameraSettings; }
-  Template<NSceneController> SceneController() const { return Template<NSceneController>(sceneController.Path()); }
-  std::vector<Template<NSceneRootObject>> SceneRootObjects() const { return As<NSceneRootObject>(sceneRootObjects); }
+  Template<NSceneController> SceneController() const {
+    return Template<NSceneController>(sceneController.Path());
+  }
+  std::vector<Template<NSceneRootObject>> SceneRootObjects() const {
+    return As<NSceneRootObject>(sceneRootObjects);
+  }
   ActivityList Activities() const { return RecordsOf(activities); }
   int ActivityCount() const { return static_cast<int>(activities.size()); }
 

@@ -11,7 +11,8 @@ void NSceneRuntimeData::SavedData::Describe(Type<SavedData>& type) {
   type.Field("overwrittenActivities", &SavedData::overwrittenActivities);
   type.Field("overwrittenActivitiesWithoutRandom", &SavedData::overwrittenActivitiesWithoutRandom);
   type.Field("priorityActivities", &SavedData::priorityActivities);
-  type.Field("seedStepSinceLastLoad", &SavedData::seedStepSinceLastLoad).Field("usedItems", &SavedData::usedItems);
+  type.Field("seedStepSinceLastLoad", &SavedData::seedStepSinceLastLoad)
+      .Field("usedItems", &SavedData::usedItems);
 }
 
 void NSceneRuntimeData::Describe(Type<NSceneRuntimeData>& type) {
@@ -67,7 +68,8 @@ void NSceneRuntimeData::AddUsedItem(int itemId) {
 
 void NSceneRuntimeData::ResetData(bool forceReset) {
   Ids priorities = PriorityActivities();
-  std::erase_if(priorities, [&](int id) { return forceReset || !NActivitiesAppearDates::GetRecentlyChangedState(id); });
+  std::erase_if(priorities,
+                [&](int id) { return forceReset || !NActivitiesAppearDates::GetRecentlyChangedState(id); });
   data = {.priorityActivities = std::move(priorities)};
   Write();
 }

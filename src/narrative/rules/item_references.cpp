@@ -31,10 +31,14 @@ void NActivityRequiredInventoryItem::Describe(Type<NActivityRequiredInventoryIte
 
 bool NActivityRequiredInventoryItem::IsMet() const {
   switch (mode) {
-    case Mode::Default: return IsUnlocked();
-    case Mode::Equals: return Units() == quantity;
-    case Mode::GreaterThan: return Units() > quantity;
-    case Mode::SmallerThan: return Units() < quantity;
+    case Mode::Default:
+      return IsUnlocked();
+    case Mode::Equals:
+      return Units() == quantity;
+    case Mode::GreaterThan:
+      return Units() > quantity;
+    case Mode::SmallerThan:
+      return Units() < quantity;
   }
   return true;
 }

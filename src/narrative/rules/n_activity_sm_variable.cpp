@@ -20,8 +20,12 @@ constexpr std::string_view kDayPattern = "dd/MM/yyyy";
 // In the order of the operators.
 constexpr std::string_view kSigns[] = {" == ", " != ", " < ", " > ", " <= ", " >= "};
 
-bool IsOrdered(TypeData type) { return type == TypeData::Int || type == TypeData::Float || type == TypeData::DateTime; }
-bool IsComparable(TypeData type) { return IsOrdered(type) || type == TypeData::String || type == TypeData::Bool; }
+bool IsOrdered(TypeData type) {
+  return type == TypeData::Int || type == TypeData::Float || type == TypeData::DateTime;
+}
+bool IsComparable(TypeData type) {
+  return IsOrdered(type) || type == TypeData::String || type == TypeData::Bool;
+}
 
 std::optional<PlainValue> GetParsedValue(TypeData type, const std::string& text) {
   if (type == TypeData::DateTime)
@@ -35,12 +39,18 @@ bool Compare(Operator comparison, TypeData type, const PlainValue& value, const 
   const bool less = IsOrdered(type) && value < compared;
   const bool greater = IsOrdered(type) && value > compared;
   switch (comparison) {
-    case Operator::Equals: return equal;
-    case Operator::NotEquals: return !equal;
-    case Operator::LessThan: return less;
-    case Operator::GreaterThan: return greater;
-    case Operator::LessThanOrEquals: return less || equal;
-    case Operator::GreaterThanOrEquals: return greater || equal;
+    case Operator::Equals:
+      return equal;
+    case Operator::NotEquals:
+      return !equal;
+    case Operator::LessThan:
+      return less;
+    case Operator::GreaterThan:
+      return greater;
+    case Operator::LessThanOrEquals:
+      return less || equal;
+    case Operator::GreaterThanOrEquals:
+      return greater || equal;
   }
   return false;
 }
@@ -58,7 +68,8 @@ void NActivitySMVariable::Describe(Type<NActivitySMVariable>& type) {
 void NActivitySMVariable::Read(const Json& json, Reader& reader) {
   if (!json.is_string()) return reader.ReadFields(json, TypeOf<NActivitySMVariable>(), this);
   const auto& text = json.get_ref<const std::string&>();
-  const auto* sign = std::ranges::min_element(kSigns, {}, [&](std::string_view each) { return text.find(each); });
+  const auto* sign =
+      std::ranges::min_element(kSigns, {}, [&](std::string_view each) { return text.find(each); });
   const size_t signAt = text.find(*sign);
   if (signAt == text.npos) return reader.Problem(json, "expected a condition, such as \"System/Level >= 2\"");
 
@@ -76,17 +87,21 @@ void NActivitySMVariable::Read(const Json& json, Reader& reader) {
 }
 
 void NActivitySMVariable::Check(Checker& check) const {
-  const auto refuse = [&](const std::string& why) { check.Problem(fmt::format("the condition on {} {}", variableGUID, why)); };
+  const auto refuse = [&](const std::string& why) {
+    check.Problem(fmt::format("the condition on {} {}", variableGUID, why));
+  };
   TypeData type, otherType;
   if (!GetSaveManagerVariable(type)) return;
   if (std::ranges::count(GetOperatorsByType(type), compareOperator) == 0)
     return refuse(fmt::format("cannot use {} on a {}", EnumName(compareOperator), EnumName(type)));
 
   if (comparisonMode == Mode::Variable) {
-    if (GetSaveManagerVariable(comparedVariableGUID, otherType) && otherType != type) refuse("compares two types");
+    if (GetSaveManagerVariable(comparedVariableGUID, otherType) && otherType != type)
+      refuse("compares two types");
   } else if (!GetParsedValue(type, comparedValue)) {
     refuse(fmt::format("has \"{}\", which is no {}", comparedValue, EnumName(type)));
-  } else if (type == TypeData::DateTime && TextTools::Contains(comparedValue, "/") && !DateTime::ParseExact(comparedValue, kDayPattern)) {
+  } else if (type == TypeData::DateTime && TextTools::Contains(comparedValue, "/") &&
+             !DateTime::ParseExact(comparedValue, kDayPattern)) {
     // With an afternoon hour, day and month would change places.
     refuse("must have its date as 24/12/2030 or 2030-12-24 18:00:00");
   }
@@ -116,7 +131,8 @@ VariableBase* NActivitySMVariable::GetSaveManagerVariable(std::string_view varia
   return variableGUID.empty() ? nullptr : SaveManager::FindVariable(variableGUID);
 }
 
-VariableBase* NActivitySMVariable::GetSaveManagerVariable(std::string_view variableGUID, TypeData& variableType) {
+VariableBase* NActivitySMVariable::GetSaveManagerVariable(std::string_view variableGUID,
+                                                          TypeData& variableType) {
   VariableBase* variable = GetSaveManagerVariable(variableGUID);
   variableType = variable ? variable->IdType() : TypeData::Null;
   return variable;
@@ -137,14 +153,20 @@ std::string NActivitySMVariable::GetDefaultValueByType(TypeData variableType) {
   switch (variableType) {
     case TypeData::Int:
     case TypeData::Float:
-    case TypeData::Double: return "0";
-    case TypeData::Bool: return "False";
-    case TypeData::DateTime: return DateTime::Min().ToString(kDayPattern);
-    default: return "";
+    case TypeData::Double:
+      return "0";
+    case TypeData::Bool:
+      return "False";
+    case TypeData::DateTime:
+      return DateTime::Min().ToString(kDayPattern);
+    default:
+      return "";
   }
 }
 
-bool AllHold(const Conditions& required) { return std::ranges::all_of(required, &NActivitySMVariable::Validate); }
+bool AllHold(const Conditions& required) {
+  return std::ranges::all_of(required, &NActivitySMVariable::Validate);
+}
 
 bool AnyHolds(const Conditions& optional) {
   return optional.empty() || std::ranges::any_of(optional, &NActivitySMVariable::Validate);

@@ -25,7 +25,8 @@ void Rules::Describe(Type<Rules>& type) {
   type.Field("consumableItems", &Rules::consumableItems).Field("excludedItems", &Rules::excludedItems);
   type.Field("requiredItems", &Rules::requiredItems);
   type.Field("prioritizeWhenDateModifierIsInRange", &Rules::prioritizeWhenDateModifierIsInRange);
-  type.Field("dateModifierMode", &Rules::dateModifierMode).Field("dateModifierPreset", &Rules::dateModifierPreset);
+  type.Field("dateModifierMode", &Rules::dateModifierMode)
+      .Field("dateModifierPreset", &Rules::dateModifierPreset);
   type.Field("dateModifier", &Rules::dateModifier).Field("timeInterval", &Rules::timeInterval);
 }
 
@@ -41,7 +42,10 @@ bool Rules::IsInSeason(DateTime now) const {
   if (dateModifierMode == DateModifierMode::Instance) return dateModifier.TimeInRange(now);
   if (dateModifierMode != DateModifierMode::Preset) return true;
   if (dateModifierPreset) return dateModifierPreset->TimeInRange(now);
-  Log::Error("The activity {} has Date Modifier Mode set to Preset but there's no preset assigned. Please asign one or change the mode to Instance.", activityData->FullDataName());
+  Log::Error(
+      "The activity {} has Date Modifier Mode set to Preset but there's no preset assigned. Please asign one "
+      "or change the mode to Instance.",
+      activityData->FullDataName());
   return false;
 }
 
@@ -68,12 +72,14 @@ bool Rules::CheckForTutorialMembers(ActivityList& requiredActivities) const {
   return active != tutorialMembers.end();
 }
 
-bool Rules::CheckRequiredActivities(const ActivityList& candidates, const ActivityList& excludedActivities, ActivityList& allRequiredActivities) const {
+bool Rules::CheckRequiredActivities(const ActivityList& candidates, const ActivityList& excludedActivities,
+                                    ActivityList& allRequiredActivities) const {
   if (Holds(excludedActivities, activityData)) return false;
   allRequiredActivities.push_back(activityData);
   const auto canHave = [&](const NActivityData* other, ActivityList& chain) {
     if (Holds(chain, other)) return true;
-    return Holds(candidates, other) && other->ExclusionDependencies().CheckRequiredActivities(candidates, excludedActivities, chain);
+    return Holds(candidates, other) &&
+           other->ExclusionDependencies().CheckRequiredActivities(candidates, excludedActivities, chain);
   };
 
   for (const NActivityData* required : RequiredActivities())
@@ -88,7 +94,8 @@ bool Rules::CheckRequiredActivities(const ActivityList& candidates, const Activi
   return !HasOptionalRequiredActivities();
 }
 
-bool Rules::CheckExcludedActivities(const ActivityList& candidates, const ActivityList& requiredActivities, ActivityList& allExcludedActivities) const {
+bool Rules::CheckExcludedActivities(const ActivityList& candidates, const ActivityList& requiredActivities,
+                                    ActivityList& allExcludedActivities) const {
   allExcludedActivities.clear();
   for (NActivityData* excluded : GetAllExcludedActivitiesRecursively(*activityData)) {
     if (Holds(requiredActivities, excluded)) return false;
@@ -113,9 +120,13 @@ bool Rules::AppearDateSet() const { return NActivitiesAppearDates::IsDateSet(act
 
 NDateRange Rules::AppearDateRange() const { return NActivitiesAppearDates::GetDate(activityData->Id()); }
 
-void Rules::SetAppearDateRange(NDateRange range) const { NActivitiesAppearDates::AddDate(activityData->Id(), range, true); }
+void Rules::SetAppearDateRange(NDateRange range) const {
+  NActivitiesAppearDates::AddDate(activityData->Id(), range, true);
+}
 
-bool Rules::AppearDateRecentlyChanged() const { return NActivitiesAppearDates::GetRecentlyChangedState(activityData->Id()); }
+bool Rules::AppearDateRecentlyChanged() const {
+  return NActivitiesAppearDates::GetRecentlyChangedState(activityData->Id());
+}
 
 void Rules::SetAppearDateRecentlyChanged(bool value) const {
   NActivitiesAppearDates::SetRecentlyChangedState(activityData->Id(), value, true);

@@ -1,7 +1,7 @@
 #include "narrative/rules/n_scene_exclusions.h"
 
 #include "engine/data/describe.h"
-#include "narrative/dialogue/vesk_character.h"
+#include "narrative/registry/vesk_character.h"
 
 namespace Quenlow::NarrativeEngine {
 

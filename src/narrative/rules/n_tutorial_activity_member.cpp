@@ -14,13 +14,17 @@ void NTutorialActivityMember::Describe(Type<NTutorialActivityMember>& type) {
 
 bool NTutorialActivityMember::GetState() const {
   const auto flag = [&](std::string_view name) {
-    return SaveManager::GetPersistentVariable<bool>("Tutorial", fmt::format("{}_{}", name, static_cast<int>(tutorialKey)));
+    return SaveManager::GetPersistentVariable<bool>(
+        "Tutorial", fmt::format("{}_{}", name, static_cast<int>(tutorialKey)));
   };
   using enum NTutorialActivityMemberExecutionType;
   switch (executionType) {
-    case Finished: return flag("Finished");
-    case Triggered: return flag("Triggered");
-    case TriggeredAndFinished: return flag("Triggered") && flag("Finished");
+    case Finished:
+      return flag("Finished");
+    case Triggered:
+      return flag("Triggered");
+    case TriggeredAndFinished:
+      return flag("Triggered") && flag("Finished");
   }
   return false;
 }

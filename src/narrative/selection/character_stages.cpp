@@ -1,9 +1,9 @@
 // The stages of NActivitiesFilter that shape a cast around its characters.
 
 #include "engine/core/ordered_map.h"
-#include "narrative/dialogue/vesk_character.h"
 #include "narrative/records/n_character_activity_data.h"
 #include "narrative/records/n_scene_data.h"
+#include "narrative/registry/vesk_character.h"
 #include "narrative/selection/hourly_draw.h"
 #include "narrative/selection/n_activities_filter.h"
 #include "platform/log.h"
@@ -16,7 +16,9 @@ namespace {
 
 using CharacterList = NCharacterActivityData::CharacterList;
 
-const NCharacterActivityData* CharacterData(const Entry& entry) { return NCharacterActivityData::From(*entry->data); }
+const NCharacterActivityData* CharacterData(const Entry& entry) {
+  return NCharacterActivityData::From(*entry->data);
+}
 
 // The same for the same characters, in whatever order they are listed.
 std::string GetCharactersId(const NCharacterActivityData& data) {
@@ -32,7 +34,8 @@ bool HasDatePriority(const NCharacterActivityData& data) {
 
 }  // namespace
 
-void NActivitiesFilter::FilterCandidatesByPrioritizedActivitiesFromDate(Entries& candidates, Entries& removedActivities) {
+void NActivitiesFilter::FilterCandidatesByPrioritizedActivitiesFromDate(Entries& candidates,
+                                                                        Entries& removedActivities) {
   bool anyPrioritized = false;
   CharacterList claimed;
   for (const Entry& entry : candidates)
@@ -44,17 +47,21 @@ void NActivitiesFilter::FilterCandidatesByPrioritizedActivitiesFromDate(Entries&
 
   Entries marked;
   for (const Entry& entry : candidates)
-    if (const auto* data = CharacterData(entry); data && !HasDatePriority(*data) && data->HasAnyCharacter(claimed)) marked.push_back(entry);
+    if (const auto* data = CharacterData(entry);
+        data && !HasDatePriority(*data) && data->HasAnyCharacter(claimed))
+      marked.push_back(entry);
   TakeOut(marked, candidates, removedActivities);
   SelectionState::SetFilterResult(FilterType::PrioritizedByDate, candidates, marked);
 }
 
-void NActivitiesFilter::FilterCandidatesByCharacterGroupType(Entries& candidates, Entries& removedActivities) {
+void NActivitiesFilter::FilterCandidatesByCharacterGroupType(Entries& candidates,
+                                                             Entries& removedActivities) {
   OrderedMap<std::string, Entries> groups;
   for (const Entry& entry : candidates) {
     const auto* data = CharacterData(entry);
     if (!data || !data->HasCharacters()) continue;
-    if (data->CanBeBackupCharacter()) backupCharacterActivities[data->Characters().front().Get()].push_back(entry);
+    if (data->CanBeBackupCharacter())
+      backupCharacterActivities[data->Characters().front().Get()].push_back(entry);
     groups[GetCharactersId(*data)].push_back(entry);
   }
   if (groups.empty()) return;
@@ -96,7 +103,8 @@ void NActivitiesFilter::VerifyRequiredCharacters(Entries& candidates) const {
     };
     if (!vip || std::ranges::any_of(candidates, showsVip)) continue;
     // Not from the stream, so that needing a backup leaves every other draw as it was.
-    if (const auto backups = backupCharacterActivities.find(vip.Get()); backups != backupCharacterActivities.end())
+    if (const auto backups = backupCharacterActivities.find(vip.Get());
+        backups != backupCharacterActivities.end())
       candidates.push_back(Random::Pick(backups->second));
     else
       Log::Error("There's no backup activity with {} as character", vip->NameText());

@@ -21,11 +21,14 @@ void HourlyDraw::Initialize() {
 }
 
 void HourlyDraw::CheckForSeedRegeneration(bool forceReload) {
-  const auto untilFullHour = [=](DateTime last) { return forceReload ? TimeSpan() : TimeSpan(1, -last.Minute(), -last.Second()); };
+  const auto untilFullHour = [=](DateTime last) {
+    return forceReload ? TimeSpan() : TimeSpan(1, -last.Minute(), -last.Second());
+  };
   bool& renewed = RunState<DrawFlags>().seedChangedInLastLoad;
   VeskRandom::SetBlock(VeskRandom::Block(kStreamKey, untilFullHour, renewed));
   if (!renewed) return;
-  for (const Handle<NSceneData>& scene : NActivityDatabase::Scenes()) scene->RuntimeData().ResetData(forceReload);
+  for (const Handle<NSceneData>& scene : NActivityDatabase::Scenes())
+    scene->RuntimeData().ResetData(forceReload);
 }
 
 VeskRandom::Block& HourlyDraw::Stream() {

@@ -18,7 +18,8 @@ bool HasEntryFor(const Entries& entries, const NActivityData* record) {
 
 }  // namespace
 
-NActivitiesFilter::NActivitiesFilter(NSceneData& sceneData, std::vector<int> overwrittenActivitiesIds, bool checkUnlockedItems)
+NActivitiesFilter::NActivitiesFilter(NSceneData& sceneData, std::vector<int> overwrittenActivitiesIds,
+                                     bool checkUnlockedItems)
     : sceneData(sceneData), overwrittenActivitiesIds(std::move(overwrittenActivitiesIds)) {
   FilterOverwrittenActivities(checkUnlockedItems);
 }
@@ -33,23 +34,28 @@ void NActivitiesFilter::FilterOverwrittenActivities(bool checkUnlockedItems) {
         Append(overwrittenActivities, GetActivityWithOverwritten(record));
     }
   };
-  force(overwrittenActivitiesIds, [&](const auto& rules) { return !checkUnlockedItems || rules.IsUnlockedBasedOnItems(); });
-  force(sceneData.RuntimeData().PriorityActivities(), [](const auto& rules) { return rules.IsUnlocked() || !rules.PrioritizeWhenAppearDateChange(); });
+  force(overwrittenActivitiesIds,
+        [&](const auto& rules) { return !checkUnlockedItems || rules.IsUnlockedBasedOnItems(); });
+  force(sceneData.RuntimeData().PriorityActivities(),
+        [](const auto& rules) { return rules.IsUnlocked() || !rules.PrioritizeWhenAppearDateChange(); });
 }
 
 Entries NActivitiesFilter::GetActivityWithOverwritten(NActivityData* activityData) {
   Entries entries{Activity::WithCompanions(activityData)};
-  for (NActivityData* companion : activityData->ExclusionDependencies().OverwrittenActivities()) entries.push_back(Activity::Alone(companion));
+  for (NActivityData* companion : activityData->ExclusionDependencies().OverwrittenActivities())
+    entries.push_back(Activity::Alone(companion));
   return entries;
 }
 
 std::optional<ActivityList> NActivitiesFilter::AutomaticFilter(bool onlyLoadOverwrittenActivities) {
   if (sceneData.ActivityCount() == 0) {
-    Log::Error("No Activities to show, make sure the activities are properly loaded the for Scene {}", sceneData.DataName());
+    Log::Error("No Activities to show, make sure the activities are properly loaded the for Scene {}",
+               sceneData.DataName());
     return std::nullopt;
   }
   Entries candidates = onlyLoadOverwrittenActivities ? Entries() : GetUnlockedActivities();
-  if (ActivityList tutorial; !overwrittenActivities.empty() && FilterCandidatesByTutorialActivities(candidates, tutorial)) {
+  if (ActivityList tutorial;
+      !overwrittenActivities.empty() && FilterCandidatesByTutorialActivities(candidates, tutorial)) {
     SelectionState::SetFilterResult(FilterType::FullResult, candidates, {});
     return tutorial;
   }
@@ -91,7 +97,8 @@ Entries NActivitiesFilter::GetUnlockedActivities() const {
   return unlocked;
 }
 
-bool NActivitiesFilter::FilterCandidatesByTutorialActivities(const Entries& candidates, ActivityList& activities) const {
+bool NActivitiesFilter::FilterCandidatesByTutorialActivities(const Entries& candidates,
+                                                             ActivityList& activities) const {
   for (const Entries* entries : {&overwrittenActivities, &candidates})
     for (const Entry& entry : *entries) {
       if (!entry->data->ExclusionDependencies().CheckForTutorialMembers(activities)) continue;
@@ -131,7 +138,8 @@ Entries NActivitiesFilter::ShuffleCandidates(Entries pool) const {
   return output;
 }
 
-void NActivitiesFilter::FilterCandidatesByShowableCandidates(Entries& candidates, Entries& removedActivities) const {
+void NActivitiesFilter::FilterCandidatesByShowableCandidates(Entries& candidates,
+                                                             Entries& removedActivities) const {
   const ActivityList records = RecordsOf(candidates);
   ActivityList accepted = RecordsOf(overwrittenActivities);
   ActivityList excluded;

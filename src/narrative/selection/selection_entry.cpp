@@ -8,7 +8,8 @@ Entry SelectionEntry::Alone(NActivityData* data) { return std::make_shared<Selec
 
 Entry SelectionEntry::WithCompanions(NActivityData* data) {
   Entries companions;
-  for (NActivityData* companion : data->ExclusionDependencies().OverwrittenActivities()) companions.push_back(Alone(companion));
+  for (NActivityData* companion : data->ExclusionDependencies().OverwrittenActivities())
+    companions.push_back(Alone(companion));
   return std::make_shared<SelectionEntry>(data, std::move(companions));
 }
 

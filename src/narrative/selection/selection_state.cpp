@@ -16,7 +16,8 @@ struct LatestLoad {
 
 std::string NamesOf(const Entries& entries) {
   std::string names;
-  for (const Entry& entry : entries) names.append(names.empty() ? "" : "\n").append(entry->data->FullDataName());
+  for (const Entry& entry : entries)
+    names.append(names.empty() ? "" : "\n").append(entry->data->FullDataName());
   return names;
 }
 
@@ -24,11 +25,15 @@ std::string NamesOf(const Entries& entries) {
 
 bool& SelectionState::RandomActivitiesExcluded() { return RunState<LatestLoad>().randomActivitiesExcluded; }
 
-Handle<NSceneObject>& SelectionState::RandomActivitiesSceneObjectExcluder() { return RunState<LatestLoad>().excluder; }
+Handle<NSceneObject>& SelectionState::RandomActivitiesSceneObjectExcluder() {
+  return RunState<LatestLoad>().excluder;
+}
 
 void SelectionState::SetFilterResult(FilterType type, Entries candidates, Entries removed) {
-  const auto& result = RunState<LatestLoad>().filterResults[type] = {std::move(candidates), std::move(removed)};
-  Log::Debug("Filter Type {}\nCandidates\n{}\n/////Removed\n{}", EnumName(type), NamesOf(result.candidates), NamesOf(result.removed));
+  const auto& result =
+      RunState<LatestLoad>().filterResults[type] = {std::move(candidates), std::move(removed)};
+  Log::Debug("Filter Type {}\nCandidates\n{}\n/////Removed\n{}", EnumName(type), NamesOf(result.candidates),
+             NamesOf(result.removed));
 }
 
 const SelectionState::FilteredActivitiesResult* SelectionState::GetFilterResult(FilterType type) {

@@ -12,7 +12,8 @@ namespace Quenlow::NarrativeEngine {
 
 namespace {
 
-const PersistentVariable<std::string> kOverwrittenWaitActivityData("13c909a4-f0b4-4aae-a309-578f4bbc4972", "Activities", "OverwrittenWaitActivity");
+const PersistentVariable<std::string> kOverwrittenWaitActivityData("13c909a4-f0b4-4aae-a309-578f4bbc4972",
+                                                                   "Activities", "OverwrittenWaitActivity");
 
 struct Pending {
   NActivityData* activityData = nullptr;
@@ -42,8 +43,12 @@ bool WaitActivity::Overwrite(int id, TimeSpan durationFromNow) {
 
 bool WaitActivity::Overwrite(int id, DateTime startDate, DateTime endDate) {
   const NActivityData* activity = NActivityDatabase::GetActivityById(id);
-  if (!activity || activity->ExclusionDependencies().AppearModeType() != NExclusionDependencies::AppearMode::OnlyShowThis) {
-    Log::Error("Activity {} doesn't has AppearMode set to OnlyShowThis, set first them for overwrite as wait activity.", id);
+  if (!activity || activity->ExclusionDependencies().AppearModeType() !=
+                       NExclusionDependencies::AppearMode::OnlyShowThis) {
+    Log::Error(
+        "Activity {} doesn't has AppearMode set to OnlyShowThis, set first them for overwrite as wait "
+        "activity.",
+        id);
     return false;
   }
   activity->ExclusionDependencies().SetAppearDateRange({startDate, endDate});
@@ -71,7 +76,9 @@ TimeSpan WaitActivity::LeftWaitTime() {
   return activity ? TimeLeftOf(*activity) : TimeSpan();
 }
 
-std::optional<WaitActivity::Data> WaitActivity::SavedData() { return FromJson<Data>(kOverwrittenWaitActivityData.Value()); }
+std::optional<WaitActivity::Data> WaitActivity::SavedData() {
+  return FromJson<Data>(kOverwrittenWaitActivityData.Value());
+}
 
 void WaitActivity::SetSavedData(const std::optional<Data>& data) {
   if (data) kOverwrittenWaitActivityData.SetValue(ToJson(*data));

@@ -8,21 +8,32 @@
 namespace {
 
 // The members of an item's file that are fields of the item.
-const std::map<std::string, std::string> kFields = {{"icon", "sprite"}, {"worldIcon", "worldSprite"}, {"limit", "topAmmountLimit"}, {"description", "description"}};
+const std::map<std::string, std::string> kFields = {{"icon", "sprite"},
+                                                    {"worldIcon", "worldSprite"},
+                                                    {"limit", "topAmmountLimit"},
+                                                    {"description", "description"}};
 
 SourceValue BuildItem(Sources& sources, const ItemSource& item) {
   const Origin& origin = item.file->origin;
   const std::string type = EnumName(item.type);
   const std::string composite = fmt::format("{}_{}_{}", type, item.id, item.name);
-  if (!sources.names.Declare("item", fmt::format("{}/{}", type, item.id)) || !sources.names.Declare("item", type + "/" + item.name))
+  if (!sources.names.Declare("item", fmt::format("{}/{}", type, item.id)) ||
+      !sources.names.Declare("item", type + "/" + item.name))
     sources.problems.Add(origin, "another item of this type has the same id or name");
 
   VariableDefinition count{.collection = type, .name = composite, .owner = "InventoryManager"};
   if (const SourceValue* start = item.file->Find("start")) count.defaultValue = start->Text();
-  Json fields = {{"type", type}, {"id", item.id}, {"objectName", item.name}, {"smidSerializable", DefineVariable(sources, origin, count)}, {"variableStatus", "Saved"}};
+  Json fields = {{"type", type},
+                 {"id", item.id},
+                 {"objectName", item.name},
+                 {"smidSerializable", DefineVariable(sources, origin, count)},
+                 {"variableStatus", "Saved"}};
   if (item.type == eInventoryType::Diary) {
-    const VariableDefinition date{.collection = type, .name = composite + "_Dates", .type = "DateTime", .owner = count.owner};
-    fields["extraVariables"] = {{"type", date.type}, {"varName", "Dates"}, {"smidSerializable", DefineVariable(sources, origin, date)}};
+    const VariableDefinition date{
+        .collection = type, .name = composite + "_Dates", .type = "DateTime", .owner = count.owner};
+    fields["extraVariables"] = {{"type", date.type},
+                                {"varName", "Dates"},
+                                {"smidSerializable", DefineVariable(sources, origin, date)}};
   }
 
   SourceValue built = SourceValue::From(fields, origin);
@@ -32,7 +43,8 @@ SourceValue BuildItem(Sources& sources, const ItemSource& item) {
     if (const SourceValue* value = item.file->Find(written)) built.Set(field, *value);
   }
   for (const SourceValue& member : item.file->items)
-    if (std::ranges::count(known, member.key) == 0) sources.problems.Add(member.origin, UnknownName("item field", member.key, known));
+    if (std::ranges::count(known, member.key) == 0)
+      sources.problems.Add(member.origin, UnknownName("item field", member.key, known));
   return built;
 }
 
@@ -41,10 +53,12 @@ void BuildInventories(Sources& sources) {
   const std::vector<ItemSource> items = ItemSources(sources);
   if (items.empty()) return;
   for (const std::string& type : DescribeEnum(eInventoryType{}).names) {
-    const Json empty = {{"record", "InventoryRecordBase"}, {"inventoryType", type}, {"inventoryObjects", Json::array()}};
+    const Json empty = {
+        {"record", "InventoryRecordBase"}, {"inventoryType", type}, {"inventoryObjects", Json::array()}};
     SourceValue record = SourceValue::From(empty, sources.OriginOf("Inventory/" + type));
     for (const ItemSource& item : items)
-      if (EnumName(item.type) == type) record.Find("inventoryObjects")->items.push_back(BuildItem(sources, item));
+      if (EnumName(item.type) == type)
+        record.Find("inventoryObjects")->items.push_back(BuildItem(sources, item));
     sources.documents["InventoryRecord/Inventory_" + type] = std::move(record);
   }
 }

@@ -25,7 +25,11 @@ std::string LastStep(const std::string& path) { return path.substr(path.rfind('/
 // Completes the records of scenes and activities from where their files are, and lists them all.
 class Composer {
  public:
-  explicit Composer(Sources& sources) : sources(sources), scenes(FindScenes()), activities(FindActivities()), shortRules(sources, activities) {}
+  explicit Composer(Sources& sources)
+      : sources(sources),
+        scenes(FindScenes()),
+        activities(FindActivities()),
+        shortRules(sources, activities) {}
 
   void Compose() {
     for (const auto& [id, path] : activities) ComposeActivity(id, path);
@@ -36,13 +40,16 @@ class Composer {
     }
     if (scenes.empty()) return;
     const Origin origin = sources.documents.at(scenes.begin()->second).origin;
-    sources.documents["ActivityDatabase/ActivityDatabase"] = SourceValue::From({{"record", "NActivityDatabase"}, {"scenes", listed}}, origin);
+    sources.documents["ActivityDatabase/ActivityDatabase"] =
+        SourceValue::From({{"record", "NActivityDatabase"}, {"scenes", listed}}, origin);
   }
 
  private:
   using PathsById = std::map<int, std::string>;
 
-  void Refuse(const std::string& path, const std::string& why) { sources.problems.Add(sources.documents.at(path).origin, why); }
+  void Refuse(const std::string& path, const std::string& why) {
+    sources.problems.Add(sources.documents.at(path).origin, why);
+  }
 
   void Add(PathsById& paths, int id, const std::string& path) {
     if (!paths.emplace(id, path).second) Refuse(path, fmt::format("the id {} is taken by {}", id, paths[id]));
@@ -52,7 +59,8 @@ class Composer {
     PathsById found;
     for (const auto& [path, document] : sources.documents) {
       const SourceValue *type = document.Find("record"), *id = document.Find("id");
-      if (type && type->Text() == "NSceneData") Add(found, id ? NumberText::ParseInt(id->Text()).value_or(0) : 0, path);
+      if (type && type->Text() == "NSceneData")
+        Add(found, id ? NumberText::ParseInt(id->Text()).value_or(0) : 0, path);
     }
     return found;
   }
@@ -64,7 +72,8 @@ class Composer {
       const auto name = NumberedName::Parse(steps.back());
       if (steps.size() != 3 || !name) {
         const bool isPartOfOne = steps.size() > 3 && NumberedName::Parse(steps[2]);
-        if (steps.size() > 2 && !isPartOfOne) Refuse(path, "an activity's file is Activities/<Scene>/<id>_<Name>.yaml");
+        if (steps.size() > 2 && !isPartOfOne)
+          Refuse(path, "an activity's file is Activities/<Scene>/<id>_<Name>.yaml");
         continue;
       }
       const auto scene = scenes.find(name->id / kIdsPerScene);
@@ -82,8 +91,10 @@ class Composer {
 
   SourceValue& ExpandRules(SourceValue& record) {
     const std::optional<SourceValue> rules = record.Take("rules");
-    if (rules && record.Find("exclusions")) sources.problems.Add(rules->origin, "give either rules or exclusions");
-    return rules ? record.Set("exclusions", shortRules.Expand(*rules)) : SetUnlessGiven(record, "exclusions", Json::object());
+    if (rules && record.Find("exclusions"))
+      sources.problems.Add(rules->origin, "give either rules or exclusions");
+    return rules ? record.Set("exclusions", shortRules.Expand(*rules))
+                 : SetUnlessGiven(record, "exclusions", Json::object());
   }
 
   void ComposeActivity(int id, const std::string& path) {
@@ -94,10 +105,10 @@ class Composer {
     Set(record, "dataName", NumberedName::Parse(fileName)->name);
     Set(record, "scene", scenes.at(id / kIdsPerScene));
     SetUnlessGiven(ExpandRules(record), "timeInterval", "0-23");
-    if (const SourceValue* names = record.Find("characters")) record.Set("characters", CharacterPaths(*names));
 
     const bool hasScript = RegisterScript(path + "/Script", fileName);
-    std::string kind = hasScript || record.Find("characters") || record.Find("flowchartId") ? "Character" : "Basic";
+    std::string kind =
+        hasScript || record.Find("characters") || record.Find("flowchartId") ? "Character" : "Basic";
     if (const auto given = record.Take("kind")) kind = given->Text();
     SetUnlessGiven(record, "record", "N" + kind + "ActivityData");
     if (hasScript && kind == "Character") SetUnlessGiven(record, "flowchartId", fileName);
@@ -110,7 +121,8 @@ class Composer {
     auto script = sources.documents.extract(path);
     if (!script) return false;
     script.key() = "SkeinFlowcharts/" + name;
-    if (!sources.documents.insert(std::move(script)).inserted) Refuse("SkeinFlowcharts/" + name, "an activity's script has this name");
+    if (!sources.documents.insert(std::move(script)).inserted)
+      Refuse("SkeinFlowcharts/" + name, "an activity's script has this name");
     return true;
   }
 
@@ -136,7 +148,10 @@ class Composer {
     SourceValue& record = sources.documents.at(path);
     SetUnlessGiven(record, "dataName", LastStep(path));
     ExpandRules(record);
-    const VariableDefinition runtimeData{.collection = "Activities", .name = fmt::format("Scene_{}_RuntimeData", id), .type = "Null", .owner = "ActivitySystem"};
+    const VariableDefinition runtimeData{.collection = "Activities",
+                                         .name = fmt::format("Scene_{}_RuntimeData", id),
+                                         .type = "Null",
+                                         .owner = "ActivitySystem"};
     Set(record, "runtimeData", {{"guid", DefineVariable(sources, record.origin, runtimeData)}});
     Json listed = Json::array();
     for (const auto& [activityId, activityPath] : activities)

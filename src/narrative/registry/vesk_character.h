@@ -4,8 +4,11 @@
 
 namespace Quenlow::Dialogue {
 
-// Marks a character as one of the island's, whom activities can show.
+// One of the island's own characters: a template in SkeinCharacters/.
 class VeskCharacter : public Character {};
+
+// Records name one by its template, as in `characters: [Zuki, Crab]`.
+const ValueKind& KindFor(Handle<VeskCharacter>*);
 
 }  // namespace Quenlow::Dialogue
 

@@ -1,5 +1,0 @@
-#include "narrative/dialogue/vesk_character.h"
-
-#include "engine/data/describe.h"
-
-REGISTER_TYPE(VeskCharacter);
