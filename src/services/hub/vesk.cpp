@@ -7,6 +7,7 @@
 #include "framework/time/n_time_manager.h"
 #include "platform/log.h"
 #include "platform/run_state.h"
+#include "services/ads/tool_ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/audio/tool_audio_manager.h"
 #include "services/camera/camera_drag.h"
@@ -35,6 +36,7 @@ void Vesk::Describe(Type<Vesk>& type) {
   type.Field("analyticsManager", &Vesk::analyticsManager);
   type.Field("transitionManager", &Vesk::transitionManager);
   type.Field("particleController", &Vesk::particleController);
+  type.Field("adsManager", &Vesk::adsManager);
   type.Field("timeManager", &Vesk::timeManager);
   type.Field("cameraDrag", &Vesk::cameraDrag);
 }
@@ -57,6 +59,7 @@ void Vesk::InitManagers() {
     Log::Error("Set PopupNavigationController instance in the varible popUpManager on the Vesk prefab.");
   if (audioManager) audioManager->InitOnce();
   if (cheatsManager) cheatsManager->InitOnce();
+  if (adsManager) adsManager->InitOnce();
 }
 
 void Vesk::OnPause(bool paused) {

@@ -12,6 +12,7 @@ class CameraDrag;
 namespace Quenlow::CentrilizedManager {
 class AnalyticsManager;
 class ToolAudioManager;
+class ToolAdsManager;
 class TransitionController;
 class VeskToolManager;
 }  // namespace Quenlow::CentrilizedManager
@@ -42,6 +43,7 @@ class Vesk : public Component {
   Handle<Quenlow::CentrilizedManager::AnalyticsManager> analyticsManager;
   Handle<Quenlow::CentrilizedManager::TransitionController> transitionManager;
   Handle<Quenlow::Particles::ParticleController> particleController;
+  Handle<Quenlow::CentrilizedManager::ToolAdsManager> adsManager;
   Handle<Quenlow::TimeManager::NTimeManager> timeManager;
   Handle<Quenlow::Cameras::Drag::CameraDrag> cameraDrag;
 
@@ -60,6 +62,7 @@ class Vesk : public Component {
   static auto Analytics() { return Service(&Vesk::analyticsManager); }
   static auto Transitions() { return Service(&Vesk::transitionManager); }
   static auto ParticleController() { return Service(&Vesk::particleController); }
+  static auto Ads() { return Service(&Vesk::adsManager); }
   static auto TimeManager() { return Service(&Vesk::timeManager); }
   static auto CameraDrag() { return Service(&Vesk::cameraDrag); }
   static void SetCameraDrag(Handle<Quenlow::Cameras::Drag::CameraDrag> camera);
