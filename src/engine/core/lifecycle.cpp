@@ -6,7 +6,7 @@
 #include "engine/data/type_info.h"
 
 bool Lifecycle::MayWake(const Component& component) {
-  return component.node->activeInTree && !component.dying;
+  return component.node->activeInTree && !component.node->dying && !component.dying;
 }
 
 // Any step may change the tree again, so each helper below looks at the present state before it acts.

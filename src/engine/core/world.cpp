@@ -34,12 +34,11 @@ void World::KeepAcrossScenes(Node& node) { node.Top().scene = kKept; }
 Node& World::Place(std::unique_ptr<Node> node, Node* parent) {
   node->scene = RunState<World>().currentScene;
   Node& placed = (parent ? *parent : Root()).Adopt(std::move(node));
+  // At once: were it left looking alive, others could move in under it and miss their destroy step.
+  if (placed.parent->dying) placed.Destroy();
   placed.Tell(&Component::OnParentChanged);
   placed.parent->Tell(&Component::OnChildrenChanged);
-  if (placed.parent->IsDestroyed())
-    placed.Destroy();
-  else
-    RunState<Lifecycle>().Refresh({&placed});
+  RunState<Lifecycle>().Refresh({&placed});
   return placed;
 }
 
