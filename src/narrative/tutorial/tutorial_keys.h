@@ -2,7 +2,9 @@
 
 #include "engine/data/enum_info.h"
 
-// The tutorial's steps. Each number is part of the names of its step's saved flags.
+namespace Quenlow {
+
+// The steps of the opening tutorial. The numbers are in the names of their saved flags.
 enum class TutorialKeys {
   None = 0,
   IntroVideo = 3144,
@@ -15,5 +17,12 @@ enum class TutorialKeys {
   CabinFirstTime = 9254,
   FinishTutorial = 6723,
 };
-DESCRIBE_ENUM(TutorialKeys, None, IntroVideo, CabinIntro, ShellFarm, SceneChange, TownIntro, Pelican,
-              TownFirstTime, CabinFirstTime, FinishTutorial);
+DESCRIBE_ENUM(TutorialKeys, None, IntroVideo, CabinIntro, ShellFarm, SceneChange, TownIntro, Pelican, TownFirstTime, CabinFirstTime, FinishTutorial);
+
+enum class TutorialBlockStateType { Triggered, Finished };
+DESCRIBE_ENUM(TutorialBlockStateType, Triggered, Finished);
+
+}  // namespace Quenlow
+
+using Quenlow::TutorialBlockStateType;
+using Quenlow::TutorialKeys;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "flowchart/flowchart.h"
+
+namespace Quenlow::NarrativeEngine {
+class NInteractionControllerBase;
+}
+
+namespace Quenlow::Dialogue {
+
+// One of the island's own scripts: a template in SkeinFlowcharts/. It knows the tap handler that uses it.
+class VeskFlowchart : public Flowchart {
+ public:
+  using Owner = Handle<NarrativeEngine::NInteractionControllerBase>;
+
+  const Owner& OwnerController() const { return ownerController; }
+  void SetInteractionController(const Owner& owner) { ownerController = owner; }
+
+ private:
+  Owner ownerController;
+};
+
+}  // namespace Quenlow::Dialogue
+
+using Quenlow::Dialogue::VeskFlowchart;
