@@ -34,7 +34,8 @@ std::string& RememberedCast() {
 
 Node* FindActivity(const std::string& id) {
   const NSceneController* scene = NSceneManager::CurrentScene();
-  const NActivityController* activity = scene ? scene->GetGeneratedActivityControllerById(IdFrom(id)) : nullptr;
+  const NActivityController* activity =
+      scene ? scene->GetGeneratedActivityControllerById(IdFrom(id)) : nullptr;
   return activity ? &activity->GetNode() : nullptr;
 }
 
@@ -54,7 +55,8 @@ void GoTo(Driver& driver, Words words) {
 }
 
 void SetWaitActivity(Driver&, Words words) {
-  NSceneController::RuntimeData::OverwrittenWaitActivity::Overwrite(IdFrom(words[0]), TimeSpan::FromMinutes(IdFrom(words[1])));
+  NSceneController::RuntimeData::OverwrittenWaitActivity::Overwrite(IdFrom(words[0]),
+                                                                    TimeSpan::FromMinutes(IdFrom(words[1])));
 }
 
 const NodePrefix kActivity("activity:", FindActivity);
@@ -73,9 +75,14 @@ const DriveCondition kConditions[] = {
        const int id = NSceneManager::CurrentSceneId();
        return Finding{id == IdFrom(words[0]), fmt::format("scene {}", id)};
      }},
-    {"spawned ID", [](Driver&, Words words) { return Finding{FindActivity(words[0]) != nullptr, "the cast " + Cast()}; }},
+    {"spawned ID",
+     [](Driver&, Words words) {
+       return Finding{FindActivity(words[0]) != nullptr, "the cast " + Cast()};
+     }},
     {"same cast",
-     [](Driver&, Words) { return Finding{Cast() == RememberedCast(), Cast() + " after " + RememberedCast()}; }},
+     [](Driver&, Words) {
+       return Finding{Cast() == RememberedCast(), Cast() + " after " + RememberedCast()};
+     }},
 };
 
 }  // namespace

@@ -66,17 +66,29 @@ SpriteView* Actor::GetParentSpriteRenderer(const std::string& name) const {
   return nullptr;
 }
 
-void Actor::SetRenderer(const Chunk& chunk, const StringSpriteRenderer& renderers) { Change(chunk, renderers, kAll); }
+void Actor::SetRenderer(const Chunk& chunk, const StringSpriteRenderer& renderers) {
+  Change(chunk, renderers, kAll);
+}
 
-void Actor::SetHairRenderer(const Chunk& chunk, const StringSpriteRenderer& renderers) { Change(chunk, renderers, kAll & ~kColor); }
+void Actor::SetHairRenderer(const Chunk& chunk, const StringSpriteRenderer& renderers) {
+  Change(chunk, renderers, kAll & ~kColor);
+}
 
-void Actor::SetHairColorRenderer(const Chunk& chunk, const StringSpriteRenderer& renderers) { Change(chunk, renderers, kColor); }
+void Actor::SetHairColorRenderer(const Chunk& chunk, const StringSpriteRenderer& renderers) {
+  Change(chunk, renderers, kColor);
+}
 
-void Actor::SetSkinRenderer(const Chunk& chunk, const StringSpriteRenderer& renderers) { Change(chunk, renderers, kShown | kColor); }
+void Actor::SetSkinRenderer(const Chunk& chunk, const StringSpriteRenderer& renderers) {
+  Change(chunk, renderers, kShown | kColor);
+}
 
-void Actor::SetRendererSkinOffset(const Chunk& chunk, const StringSpriteRenderer& renderers) { Change(chunk, renderers, kPose); }
+void Actor::SetRendererSkinOffset(const Chunk& chunk, const StringSpriteRenderer& renderers) {
+  Change(chunk, renderers, kPose);
+}
 
-void Actor::SetSkinSprite(const Chunk& chunk, const StringSpriteRenderer& renderers) { Change(chunk, renderers, kSprite); }
+void Actor::SetSkinSprite(const Chunk& chunk, const StringSpriteRenderer& renderers) {
+  Change(chunk, renderers, kSprite);
+}
 
 void Actor::SetLayeredCloth(const Chunk& chunk, const StringSpriteRenderer& renderers) {
   if (chunk.sprite) Change(chunk, renderers, kAll);

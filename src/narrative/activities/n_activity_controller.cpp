@@ -18,13 +18,15 @@ namespace {
 void ConsumeItems(const NActivityData& activity) {
   std::vector<int> ids;
   for (const auto& item : activity.ExclusionDependencies().ConsumableItems()) ids.push_back(item.id);
-  InventoryRecordBase* inventory = ids.empty() ? nullptr : NInventoryManager::GetInventoryFromType(eInventoryType::Items);
+  InventoryRecordBase* inventory =
+      ids.empty() ? nullptr : NInventoryManager::GetInventoryFromType(eInventoryType::Items);
   if (!inventory) return;
 
   NSceneRuntimeData& saved = activity.Scene()->RuntimeData();
   for (const InventoryItemBase* item : inventory->GetItemsByIds(ids)) {
     // A count below zero would read as unlocked.
-    if (item->GetUnitsFromSaveManager() <= 0 || std::ranges::count(saved.UsedItems(), item->Id()) > 0) continue;
+    if (item->GetUnitsFromSaveManager() <= 0 || std::ranges::count(saved.UsedItems(), item->Id()) > 0)
+      continue;
     inventory->AddAmmountToItem(-1, *item);
     saved.AddUsedItem(item->Id());
   }
@@ -43,7 +45,9 @@ NActivityData* NActivityController::Data() const { return data.Get(); }
 
 int NActivityController::Id() const { return data->Id(); }
 
-NInteractionControllerBase* NActivityController::InteractionController() const { return interactionController.Get(); }
+NInteractionControllerBase* NActivityController::InteractionController() const {
+  return interactionController.Get();
+}
 
 NActivityController& NActivityController::GenerateInstance(Node* parent) const {
   NActivityController& instance = Instantiate(*this, parent);

@@ -30,8 +30,10 @@ void NActorActivityController::OnWake() {
 }
 
 void NActorActivityController::SetUpRenderers() {
-  const std::pair<std::string_view, StringSpriteRenderer*> kinds[] = {
-      {"Skin", &skinRenderers}, {"Cloth", &clothRenderers}, {"Hair", &hairRenderers}, {"Sprite_", &spriteRenderers}};
+  const std::pair<std::string_view, StringSpriteRenderer*> kinds[] = {{"Skin", &skinRenderers},
+                                                                      {"Cloth", &clothRenderers},
+                                                                      {"Hair", &hairRenderers},
+                                                                      {"Sprite_", &spriteRenderers}};
   for (const auto& [word, parts] : kinds) parts->clear();
   for (SpriteView* part : GetNode().GetAllInChildren<SpriteView>(Search::All)) {
     const std::string& name = part->GetNode().Name();
@@ -44,7 +46,8 @@ void NActorActivityController::TriggerAnimation(const std::string& triggerName) 
   if (characterAnimator) characterAnimator->Trigger(triggerName);
 }
 
-void NActorActivityController::DoFadeAnimation(const std::string& stateName, const std::string& /*eventName*/) {
+void NActorActivityController::DoFadeAnimation(const std::string& stateName,
+                                               const std::string& /*eventName*/) {
   if (!characterAnimator) return GetNode().SetActive(stateName == kEnterState);
   // A rig switches itself off at the end of its exit.
   if (stateName == kEnterState) characterAnimator->GetNode().SetActive(true);
@@ -63,7 +66,9 @@ const VisualConfigurationData* NActorActivityController::GetConfigById(int confi
 }
 
 void NActorActivityController::LoadConfigurationByName(const std::string& configName) {
-  const auto named = [&](const VisualConfigurationData& config) { return config.configurationName == configName; };
+  const auto named = [&](const VisualConfigurationData& config) {
+    return config.configurationName == configName;
+  };
   if (const VisualConfigurationData* config = FindConfig(named)) LoadVisualConfig(*config);
 }
 

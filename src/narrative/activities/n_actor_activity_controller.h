@@ -41,8 +41,8 @@ class NActorActivityController : public NActivityController {
   const VisualConfigurationData* GetEquipedConfigByLayer(BodyConfigMask layer) const;
   SpriteView* GetParentSpriteRenderer(const std::string& name) const;
 
-  // Each changes the chunk's target, if that is among the parts given. The layered ones also need the chunk to
-  // have a sprite.
+  // Each changes the chunk's target, if that is among the parts given. The layered ones also need the chunk
+  // to have a sprite.
   void SetRenderer(const Chunk& chunk, const StringSpriteRenderer& renderers);
   void SetHairRenderer(const Chunk& chunk, const StringSpriteRenderer& renderers);
   void SetHairColorRenderer(const Chunk& chunk, const StringSpriteRenderer& renderers);

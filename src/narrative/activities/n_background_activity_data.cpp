@@ -10,7 +10,9 @@ REGISTER_TYPE(NBackgroundActivityData);
 void NBackgroundPointData::Describe(Type<NBackgroundPointData>& type) {
   using Self = NBackgroundPointData;
   type.Field("instanceId", &Self::instanceId).Field("name", &Self::name);
-  type.Field("localPosition", &Self::localPosition).Field("rotation", &Self::rotation).Field("scale", &Self::scale);
+  type.Field("localPosition", &Self::localPosition)
+      .Field("rotation", &Self::rotation)
+      .Field("scale", &Self::scale);
 }
 
 Guid NBackgroundPointData::InstanceId() {

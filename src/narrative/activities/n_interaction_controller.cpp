@@ -61,7 +61,10 @@ void NInteractionControllerBase::CheckForPriorityRemove() {
 
 void NInteractionController::OnPointerClick(PointerEvent& event) {
   if (const NActivityController* activity = ActivityController()) {
-    AnalyticsManager::SendEvents("ActivityInteraction", {{"Name", activity->GetNode().Name()}, {"ActivityID", activity->Id()}, {"Scene", activity->Id() / NActivityData::kIdsPerScene}});
+    AnalyticsManager::SendEvents("ActivityInteraction",
+                                 {{"Name", activity->GetNode().Name()},
+                                  {"ActivityID", activity->Id()},
+                                  {"Scene", activity->Id() / NActivityData::kIdsPerScene}});
   }
   if (!flowchart || event.pressedNode.Get() != &GetNode()) return;
   CheckForPriorityRemove();

@@ -11,7 +11,8 @@ REGISTER_TYPE(ActorVisualConfiguration);
 namespace {
 
 struct Wardrobes {
-  std::vector<ActorVisualConfiguration*> all = Resources::LoadAll<ActorVisualConfiguration>("ActorConfigurations");
+  std::vector<ActorVisualConfiguration*> all =
+      Resources::LoadAll<ActorVisualConfiguration>("ActorConfigurations");
 };
 
 }  // namespace
@@ -31,7 +32,9 @@ void VisualConfigurationExtraObject::Describe(Type<VisualConfigurationExtraObjec
 void VisualConfigurationChunkData::Describe(Type<VisualConfigurationChunkData>& type) {
   using Self = VisualConfigurationChunkData;
   type.Field("targetObjectName", &Self::targetObjectName).Field("sprite", &Self::sprite);
-  type.Field("color", &Self::color).Field("enabled", &Self::enabled).Field("sortingOrder", &Self::sortingOrder);
+  type.Field("color", &Self::color)
+      .Field("enabled", &Self::enabled)
+      .Field("sortingOrder", &Self::sortingOrder);
   type.Field("positionOffSet", &Self::positionOffSet).Field("rotationOffset", &Self::rotationOffset);
   type.Field("extraObjects", &Self::extraObjects);
 }
@@ -39,7 +42,8 @@ void VisualConfigurationChunkData::Describe(Type<VisualConfigurationChunkData>& 
 void VisualConfigurationData::Describe(Type<VisualConfigurationData>& type) {
   using Self = VisualConfigurationData;
   type.Field("id", &Self::id).Field("influence", &Self::influence);
-  type.Field("configurationName", &Self::configurationName).Field("configurationChunks", &Self::configurationChunks);
+  type.Field("configurationName", &Self::configurationName)
+      .Field("configurationChunks", &Self::configurationChunks);
 }
 
 void ActorVisualConfiguration::Describe(Type<ActorVisualConfiguration>& type) {

@@ -25,7 +25,8 @@ enum class BodyConfigMask {
   ClothLayeredSpriteOnly = 1024,
   ClothLayeredSortingOnly = 2048,
 };
-DESCRIBE_ENUM(BodyConfigMask, Hair, Skin, Cloth, SkinMovable, HairColor, Sprite, SkinSprite, HairWithoutColor, LayeredCloth, ClothLayeredPositionOnly, ClothLayeredSpriteOnly, ClothLayeredSortingOnly);
+DESCRIBE_ENUM(BodyConfigMask, Hair, Skin, Cloth, SkinMovable, HairColor, Sprite, SkinSprite, HairWithoutColor,
+              LayeredCloth, ClothLayeredPositionOnly, ClothLayeredSpriteOnly, ClothLayeredSortingOnly);
 
 struct SerializableColor {
   static void Describe(Type<SerializableColor>& type);

@@ -52,7 +52,8 @@ void DestroyAll(Cache<T>& cache) {
     if (copy) copy->GetNode().Destroy();
 }
 
-[[maybe_unused]] const bool kProvidesDialogs = (ScriptHost::Get().sayDialog = &NarrativeAssets::GetSayDialogue, true);
+[[maybe_unused]] const bool kProvidesDialogs =
+    (ScriptHost::Get().sayDialog = &NarrativeAssets::GetSayDialogue, true);
 
 }  // namespace
 

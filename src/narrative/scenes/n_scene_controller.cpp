@@ -45,7 +45,8 @@ bool AppearingEndsPriority(const NExclusionDependencies& rules) {
 
 }  // namespace
 
-NSceneController& NSceneController::Load(const ForcedActivities& overwrittenActivities, bool onlyLoadOverwrittenActivities) const {
+NSceneController& NSceneController::Load(const ForcedActivities& overwrittenActivities,
+                                         bool onlyLoadOverwrittenActivities) const {
   auto roots = InstantiateAll(SceneData()->SceneRootObjects());
   NSceneController& live = Instantiate(*this);
   live.generatedRootObjects = std::move(roots);
@@ -54,7 +55,8 @@ NSceneController& NSceneController::Load(const ForcedActivities& overwrittenActi
   return live;
 }
 
-ActivityList NSceneController::ChooseCast(const ForcedActivities& overwrittenActivities, bool onlyOverwritten) const {
+ActivityList NSceneController::ChooseCast(const ForcedActivities& overwrittenActivities,
+                                          bool onlyOverwritten) const {
   if (NActivityData* waiting = WaitActivity::ActivityData()) {
     ActivityList cast = waiting->ExclusionDependencies().OverwrittenActivities();
     cast.insert(cast.begin(), waiting);
@@ -70,7 +72,8 @@ ActivityList NSceneController::ChooseCast(const ForcedActivities& overwrittenAct
     forced = saved.OverwrittenActivities();
   }
 
-  // Coming back replays the scene's draw. A reload draws from the stream's start, yet moves the scene's step on.
+  // Coming back replays the scene's draw. A reload draws from the stream's start, yet moves the scene's step
+  // on.
   const bool changed = NSceneManager::CurrentSceneId() != SceneData()->Id();
   if (changed)
     HourlyDraw::Stream().SetSeedStep(saved.SeedStepSinceLastLoad());
@@ -80,7 +83,8 @@ ActivityList NSceneController::ChooseCast(const ForcedActivities& overwrittenAct
   const ActivityList cast = SelectActivities(forced, onlyOverwritten);
   if (!changed || !saved.HasOverwrittenActivitiesWithoutRandom()) return cast;
   ActivityList displaced;
-  return NActivitiesFilter(*SceneData(), saved.OverwrittenActivitiesWithoutRandom(), false).Filter(cast, displaced);
+  return NActivitiesFilter(*SceneData(), saved.OverwrittenActivitiesWithoutRandom(), false)
+      .Filter(cast, displaced);
 }
 
 NSceneController::SceneObjects NSceneController::GenerateSceneObjects() const {
@@ -113,7 +117,9 @@ void NSceneController::LoadActivitiesWithoutReload(const std::vector<int>& ids) 
   });
 }
 
-void NSceneController::LoadAcitivitiesWithoutTransition(const std::vector<int>& ids) { Swap(PrepareSwap(ids), ids); }
+void NSceneController::LoadAcitivitiesWithoutTransition(const std::vector<int>& ids) {
+  Swap(PrepareSwap(ids), ids);
+}
 
 ActivityList NSceneController::PrepareSwap(const std::vector<int>& ids) {
   SceneData()->RuntimeData().SetOverwrittenActivitiesWithoutRandom(ids);
@@ -170,7 +176,8 @@ NActivityData* NSceneController::GetGeneratedActivityDataById(int id) const {
   return found == generatedActivities.end() ? nullptr : *found;
 }
 
-NActivityController* NSceneController::GetGeneratedActivityControllerByCharacterName(std::string_view name) const {
+NActivityController* NSceneController::GetGeneratedActivityControllerByCharacterName(
+    std::string_view name) const {
   for (const Handle<NActivityController>& controller : generatedActivityControllers) {
     const auto* data = controller ? NCharacterActivityData::From(*controller->Data()) : nullptr;
     if (data && data->HasVeskCharacter(name)) return controller.Get();
@@ -185,7 +192,9 @@ void NSceneController::SetFocusedActivityById(int id) {
 }
 
 void NSceneController::SetFocusedActivityByName(const std::vector<std::string>& names) {
-  const auto isCharacter = [](const NActivityData* data) { return NCharacterActivityData::From(*data) != nullptr; };
+  const auto isCharacter = [](const NActivityData* data) {
+    return NCharacterActivityData::From(*data) != nullptr;
+  };
   if (std::ranges::none_of(generatedActivities, isCharacter)) focusedActivity = nullptr;
   for (const std::string& name : names) {
     if (NActivityController* found = GetGeneratedActivityControllerByCharacterName(name)) {

@@ -11,7 +11,8 @@ class NActivityController;
 class NSceneObject;
 
 // The live root of a loaded scene: it knows what was spawned, swaps activities in place, and takes everything
-// down again. Load and GenerateSceneObjects are called on its template. A lookup that finds nothing gives null.
+// down again. Load and GenerateSceneObjects are called on its template. A lookup that finds nothing gives
+// null.
 class NSceneController : public NSceneRootObject {
  public:
   using RuntimeData = HourlyDraw;
@@ -21,7 +22,8 @@ class NSceneController : public NSceneRootObject {
   static constexpr int BlocksBetweenSeedRegeneration = 1;
 
   // Builds the scene and its cast, and gives the live controller.
-  NSceneController& Load(const ForcedActivities& overwrittenActivities = {}, bool onlyLoadOverwrittenActivities = false) const;
+  NSceneController& Load(const ForcedActivities& overwrittenActivities = {},
+                         bool onlyLoadOverwrittenActivities = false) const;
   SceneObjects GenerateSceneObjects() const;
   ActivityList SelectActivities(const std::vector<int>& ids, bool onlyOverwritten) const;
   void GenerateActivities(const ActivityList& activities);

@@ -30,7 +30,8 @@ constexpr char kLastSceneKey[] = "LastLoadedScene";
 constexpr char kShuffleDateKey[] = "SceneShuffle";
 constexpr float kCoverSpeed = 0.75f;
 constexpr float kUncoverSeconds = 0.5f;
-const PersistentVariable<DateTime> kLastLoadedSceneDate("f26554ba-e297-4a67-8884-7d340fc6b222", "Activities", "LastLoadedSceneDate (Date.Now)");
+const PersistentVariable<DateTime> kLastLoadedSceneDate("f26554ba-e297-4a67-8884-7d340fc6b222", "Activities",
+                                                        "LastLoadedSceneDate (Date.Now)");
 
 struct Switcher {
   NSceneManager::SceneTable scenes;
@@ -56,7 +57,8 @@ bool RequireCurrentScene() {
 
 void LeaveCurrentScene(int nextId) {
   const int region = static_cast<int>(State().scenes.at(nextId)->SceneData()->OwnerRegion());
-  AnalyticsManager::SendEvents("SceneLoad", {{"IDScene", nextId}, {"Region", region}, {"Automatic", "False"}});
+  AnalyticsManager::SendEvents("SceneLoad",
+                               {{"IDScene", nextId}, {"Region", region}, {"Automatic", "False"}});
   if (nextId == NSceneManager::CurrentSceneId())
     Log::Warning("For load a scene with the same id of the current scene, use ReloadCurrentScene instead.");
   State().currentController->Unload();
@@ -68,7 +70,8 @@ void MakeCurrent(NSceneController& scene, NSceneController::SceneObjects objects
 }
 
 void PlaceCamera(const NSceneController& scene) {
-  if (const auto camera = Vesk::CameraDrag()) camera->Initialize(scene.SceneData()->CameraSettings(), scene.FocusedActivity());
+  if (const auto camera = Vesk::CameraDrag())
+    camera->Initialize(scene.SceneData()->CameraSettings(), scene.FocusedActivity());
 }
 
 void ReadFlags(const NSceneController::SceneObjects& objects) {
@@ -124,7 +127,9 @@ void LoadDrawnCast(int id, ForcedActivities& forced, bool focusActivity) {
 
 DateTime NSceneManager::RuntimeData::LastLoadedSceneDate() { return kLastLoadedSceneDate.Value(); }
 
-void NSceneManager::RuntimeData::SetLastLoadedSceneDate(DateTime value) { kLastLoadedSceneDate.SetValue(value); }
+void NSceneManager::RuntimeData::SetLastLoadedSceneDate(DateTime value) {
+  kLastLoadedSceneDate.SetValue(value);
+}
 
 void NSceneManager::Initialize() {
   SceneMusicCues::Get().lastLoadedSceneId = &LastLoadedSceneId;
@@ -153,13 +158,15 @@ void NSceneManager::ChangeToScene(int id, ForcedActivities overwrittenActivities
   }
   Vesk::Transitions()->FadeIn(kCoverSpeed, [id, overwrittenActivities] {
     // Whatever goes wrong, the player must not be left behind a covered screen.
-    Guarded("a scene load", nullptr, [&] { ChangeToSceneWithoutTransition(id, overwrittenActivities, true); });
+    Guarded("a scene load", nullptr,
+            [&] { ChangeToSceneWithoutTransition(id, overwrittenActivities, true); });
     Vesk::Transitions()->FadeOut(kUncoverSeconds);
     OnSceneIsReady().Raise();
   });
 }
 
-void NSceneManager::ChangeToSceneWithoutTransition(int id, ForcedActivities overwrittenActivities, bool focusActivity) {
+void NSceneManager::ChangeToSceneWithoutTransition(int id, ForcedActivities overwrittenActivities,
+                                                   bool focusActivity) {
   if (!RequireScene(id)) return;
   const bool first = !CurrentScene();
   if (!first) LeaveCurrentScene(id);
@@ -170,8 +177,10 @@ void NSceneManager::ReloadCurrentScene(ForcedActivities overwrittenActivities) {
   if (RequireCurrentScene()) ChangeToScene(CurrentSceneId(), std::move(overwrittenActivities));
 }
 
-void NSceneManager::ReloadCurrentSceneWithoutTransition(ForcedActivities overwrittenActivities, bool focusActivities) {
-  if (RequireCurrentScene()) ChangeToSceneWithoutTransition(CurrentSceneId(), std::move(overwrittenActivities), focusActivities);
+void NSceneManager::ReloadCurrentSceneWithoutTransition(ForcedActivities overwrittenActivities,
+                                                        bool focusActivities) {
+  if (RequireCurrentScene())
+    ChangeToSceneWithoutTransition(CurrentSceneId(), std::move(overwrittenActivities), focusActivities);
 }
 
 void NSceneManager::DoChangeToScene(int id, ForcedActivities overwrittenActivities, bool focusActivity) {
@@ -198,7 +207,9 @@ void NSceneManager::SetLastLoadedSceneId(int id) {
 
 DateTime NSceneManager::LastSceneShuffleDate() { return DatesManager::GetDate(kShuffleDateKey); }
 
-void NSceneManager::SetLastSceneShuffleDate(DateTime date) { DatesManager::UpdateDate(kShuffleDateKey, date); }
+void NSceneManager::SetLastSceneShuffleDate(DateTime date) {
+  DatesManager::UpdateDate(kShuffleDateKey, date);
+}
 
 TimeSpan NSceneManager::LeftTimeForSceneShuffle() {
   const DateTime last = LastSceneShuffleDate();
@@ -226,11 +237,17 @@ std::optional<NSceneManager::SceneTable> NSceneManager::GetSameRegionScenes() {
 
 bool NSceneManager::SceneObjectLockingAutomaticDiaries() { return State().lockingAutomaticDiaries; }
 
-void NSceneManager::SetSceneObjectLockingAutomaticDiaries(bool value) { State().lockingAutomaticDiaries = value; }
+void NSceneManager::SetSceneObjectLockingAutomaticDiaries(bool value) {
+  State().lockingAutomaticDiaries = value;
+}
 
-EventOf<ForcedActivities(int, ForcedActivities)>& NSceneManager::OnSceneLoadStart() { return State().onSceneLoadStart; }
+EventOf<ForcedActivities(int, ForcedActivities)>& NSceneManager::OnSceneLoadStart() {
+  return State().onSceneLoadStart;
+}
 
-Event<NSceneController&, const ForcedActivities&>& NSceneManager::OnSceneLoadEnd() { return State().onSceneLoadEnd; }
+Event<NSceneController&, const ForcedActivities&>& NSceneManager::OnSceneLoadEnd() {
+  return State().onSceneLoadEnd;
+}
 
 Event<>& NSceneManager::OnSceneIsReady() { return State().onSceneIsReady; }
 

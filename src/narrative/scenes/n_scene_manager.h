@@ -35,8 +35,10 @@ class NSceneManager {
   // uncovering cancel one that is made from inside the load.
   static void ChangeToScene(int id, ForcedActivities overwrittenActivities = {});
   static void ReloadCurrentScene(ForcedActivities overwrittenActivities = {});
-  static void ChangeToSceneWithoutTransition(int id, ForcedActivities overwrittenActivities, bool focusActivity);
-  static void ReloadCurrentSceneWithoutTransition(ForcedActivities overwrittenActivities, bool focusActivities);
+  static void ChangeToSceneWithoutTransition(int id, ForcedActivities overwrittenActivities,
+                                             bool focusActivity);
+  static void ReloadCurrentSceneWithoutTransition(ForcedActivities overwrittenActivities,
+                                                  bool focusActivities);
 
   static int LastLoadedSceneId();
   // Also stamps the shuffle date.

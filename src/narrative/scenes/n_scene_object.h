@@ -19,8 +19,11 @@ class NSceneObject : public Component {
   void OnDisable() override;
 
   // Before the draw. What it gives back goes to the next listener.
-  virtual ForcedActivities OnSceneLoadStart(ForcedActivities overwrittenActivities) { return overwrittenActivities; }
-  virtual void OnSceneLoadEnd(NSceneController& /*controller*/, const ForcedActivities& /*overwrittenActivities*/) {}
+  virtual ForcedActivities OnSceneLoadStart(ForcedActivities overwrittenActivities) {
+    return overwrittenActivities;
+  }
+  virtual void OnSceneLoadEnd(NSceneController& /*controller*/,
+                              const ForcedActivities& /*overwrittenActivities*/) {}
   virtual bool StopAutomaticDiaries() { return false; }
   virtual bool OnlyLoadOverwrittenActivities() { return false; }
 

@@ -8,7 +8,9 @@ namespace Quenlow::NarrativeEngine {
 REGISTER_TYPE(NGenericSceneRootObject);
 REGISTER_TYPE(NEditorSceneActivitiesController);
 
-void NSceneRootObject::Describe(Type<NSceneRootObject>& type) { type.Field("sceneData", &NSceneRootObject::sceneData); }
+void NSceneRootObject::Describe(Type<NSceneRootObject>& type) {
+  type.Field("sceneData", &NSceneRootObject::sceneData);
+}
 
 NSceneData* NSceneRootObject::SceneData() const { return sceneData.Get(); }
 

@@ -21,7 +21,8 @@ REGISTER_TYPE(VariableDateSpecificActivities);
 
 void NSceneObjectBase::Describe(Type<NSceneObjectBase>& type) {
   type.Base<NSceneObject>().Field("flowchartIdentifier", &NSceneObjectBase::flowchartIdentifier);
-  type.Field("activitiesIdsToSetTimeAppearDate", &NSceneObjectBase::activitiesIdsToSetTimeAppearDate).Names("activity id");
+  type.Field("activitiesIdsToSetTimeAppearDate", &NSceneObjectBase::activitiesIdsToSetTimeAppearDate)
+      .Names("activity id");
   type.Field("hoursToAddFromFirstSetDate", &NSceneObjectBase::hoursToAddFromFirstSetDate);
 }
 
@@ -54,11 +55,15 @@ void NSceneObjectBase::SetActivitiesAppearDate() {
 void ActivityAppearDateSetterSceneObject::Describe(Type<ActivityAppearDateSetterSceneObject>& type) {
   using Self = ActivityAppearDateSetterSceneObject;
   type.Base<NSceneObject>().Field("startDay", &Self::startDay).Field("startMonth", &Self::startMonth);
-  type.Field("endDay", &Self::endDay).Field("endMonth", &Self::endMonth).Field("activities", &Self::activities);
+  type.Field("endDay", &Self::endDay)
+      .Field("endMonth", &Self::endMonth)
+      .Field("activities", &Self::activities);
 }
 
-ForcedActivities ActivityAppearDateSetterSceneObject::OnSceneLoadStart(ForcedActivities overwrittenActivities) {
-  for (const NActivityData* activity : Activities()) activity->ExclusionDependencies().SetAppearDateRange({StartDate(), EndDate()});
+ForcedActivities ActivityAppearDateSetterSceneObject::OnSceneLoadStart(
+    ForcedActivities overwrittenActivities) {
+  for (const NActivityData* activity : Activities())
+    activity->ExclusionDependencies().SetAppearDateRange({StartDate(), EndDate()});
   return overwrittenActivities;
 }
 
@@ -69,7 +74,8 @@ void VariableDateSpecificActivities::Describe(Type<VariableDateSpecificActivitie
 
 ForcedActivities VariableDateSpecificActivities::OnSceneLoadStart(ForcedActivities overwrittenActivities) {
   std::vector<int> forced = overwrittenActivities.value_or(std::vector<int>());
-  if (TimeManager::NTimeManager::CurrentTime() < SaveManager::GetPersistentVariable<DateTime>("Dates", dateID))
+  if (TimeManager::NTimeManager::CurrentTime() <
+      SaveManager::GetPersistentVariable<DateTime>("Dates", dateID))
     for (const NActivityData* activity : RecordsOf(activitiesToAdd)) forced.push_back(activity->Id());
   return forced;
 }

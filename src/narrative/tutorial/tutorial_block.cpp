@@ -17,13 +17,16 @@ Guid TutorialBlock::State::Guid() const { return ::Guid::Parse(guid).value_or(::
 
 void TutorialBlock::State::Set(bool value) const { SaveManager::SetPersistentVariable(Guid(), value); }
 
-TutorialBlock::State::operator bool() const { return SaveManager::GetPersistentVariable<bool>(Guid(), false); }
+TutorialBlock::State::operator bool() const {
+  return SaveManager::GetPersistentVariable<bool>(Guid(), false);
+}
 
 void TutorialBlock::Describe(Type<TutorialBlock>& type) {
   type.Field("id", &TutorialBlock::id).Field("order", &TutorialBlock::order);
   type.Field("name", &TutorialBlock::name).Field("key", &TutorialBlock::key);
   type.Field("blockFinishedForTrigger", &TutorialBlock::blockFinishedForTrigger);
-  type.Field("triggeredState", &TutorialBlock::triggeredState).Field("finishedState", &TutorialBlock::finishedState);
+  type.Field("triggeredState", &TutorialBlock::triggeredState)
+      .Field("finishedState", &TutorialBlock::finishedState);
 }
 
 bool TutorialBlock::CanTrigger() const {

@@ -11,7 +11,9 @@ namespace Quenlow {
 // Never holds its block up, even while it waits to act.
 class DelayedTutorialCommand : public Command {
  public:
-  static void Describe(Type<DelayedTutorialCommand>& type) { type.Field("delay", &DelayedTutorialCommand::delay); }
+  static void Describe(Type<DelayedTutorialCommand>& type) {
+    type.Field("delay", &DelayedTutorialCommand::delay);
+  }
 
   void OnEnter() override {
     Continue();
@@ -66,7 +68,9 @@ class CallTutorialBlockFunction : public DelayedTutorialCommand {
     type.Field("blockFunction", &CallTutorialBlockFunction::blockFunction);
   }
 
-  CommandInfo Info() const override { return {kCategory, "Call Tutorial Function", "Calls a Tutorial Block function"}; }
+  CommandInfo Info() const override {
+    return {kCategory, "Call Tutorial Function", "Calls a Tutorial Block function"};
+  }
   std::string GetSummary() const override {
     return blockType.empty() ? Command::GetSummary() : ShortTypeName() + ": " + blockFunction;
   }

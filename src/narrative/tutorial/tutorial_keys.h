@@ -17,7 +17,8 @@ enum class TutorialKeys {
   CabinFirstTime = 9254,
   FinishTutorial = 6723,
 };
-DESCRIBE_ENUM(TutorialKeys, None, IntroVideo, CabinIntro, ShellFarm, SceneChange, TownIntro, Pelican, TownFirstTime, CabinFirstTime, FinishTutorial);
+DESCRIBE_ENUM(TutorialKeys, None, IntroVideo, CabinIntro, ShellFarm, SceneChange, TownIntro, Pelican,
+              TownFirstTime, CabinFirstTime, FinishTutorial);
 
 enum class TutorialBlockStateType { Triggered, Finished };
 DESCRIBE_ENUM(TutorialBlockStateType, Triggered, Finished);
