@@ -194,3 +194,8 @@ void Window::PumpEvents() {
 void Window::WaitForEvents(double seconds) {
   if (!IsHeadless()) SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// The OpenGL driver is unloaded without freeing all that it took, which leaves its leaks with no module's name.
+extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>"; }
+#endif

@@ -84,16 +84,23 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view line, std::span<Fon
                                          bool rightToLeft) {
   if (line.empty()) return {};
   const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), &raqm_destroy);
-  const std::vector<uint32_t> characters(line.begin(), line.end());
+  // Joined Latin letters could not be revealed, coloured or edited one at a time. A non-joiner keeps them apart,
+  // since raqm 0.7 leaks whenever a font feature is switched off.
+  constexpr uint32_t kNonJoiner = 0x200c;
+  std::vector<uint32_t> characters;
+  std::vector<int> source;
+  for (int i = 0; i < std::ssize(line); ++i) {
+    characters.push_back(line[i]);
+    if (line[i] == U'f') characters.push_back(kNonJoiner);
+    source.resize(characters.size(), i);
+  }
   raqm_set_text(shaper.get(), characters.data(), characters.size());
   raqm_set_par_direction(shaper.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
-  for (size_t i = 0; i < line.size(); ++i) {
-    faces[i]->SetPixelSize(kShapingSize);
-    raqm_set_freetype_face_range(shaper.get(), faces[i]->face, i, 1);
+  for (size_t i = 0; i < characters.size(); ++i) {
+    faces[source[i]]->SetPixelSize(kShapingSize);
+    raqm_set_freetype_face_range(shaper.get(), faces[source[i]]->face, i, 1);
   }
   raqm_set_freetype_load_flags(shaper.get(), kLoadFlags);
-  // Joined Latin letters could not be revealed, coloured or edited one at a time.
-  raqm_add_font_feature(shaper.get(), "-liga", -1);
   if (!raqm_layout(shaper.get())) return {};
 
   size_t count = 0;
@@ -101,7 +108,8 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view line, std::span<Fon
   constexpr float kUnit = 1.f / (kShapingSize * kSubpixels);
   std::vector<ShapedGlyph> shaped;
   for (const raqm_glyph_t& glyph : std::span(glyphs, count))
-    shaped.push_back({faces[glyph.cluster], glyph.index, static_cast<int>(glyph.cluster),
+    if (characters[glyph.cluster] != kNonJoiner)
+    shaped.push_back({faces[source[glyph.cluster]], glyph.index, source[glyph.cluster],
                       glyph.x_advance * kUnit, glyph.x_offset * kUnit, glyph.y_offset * kUnit});
   return shaped;
 }
