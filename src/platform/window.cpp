@@ -196,6 +196,7 @@ void Window::WaitForEvents(double seconds) {
 }
 
 #ifdef __SANITIZE_ADDRESS__
-// The OpenGL driver is unloaded without freeing all that it took, which leaves its leaks with no module's name.
+// The OpenGL driver is unloaded without freeing all that it took, which leaves its leaks with no module's
+// name.
 extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>"; }
 #endif

@@ -84,8 +84,8 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view line, std::span<Fon
                                          bool rightToLeft) {
   if (line.empty()) return {};
   const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), &raqm_destroy);
-  // Joined Latin letters could not be revealed, coloured or edited one at a time. A non-joiner keeps them apart,
-  // since raqm 0.7 leaks whenever a font feature is switched off.
+  // Joined Latin letters could not be revealed, coloured or edited one at a time. A non-joiner keeps them
+  // apart, since raqm 0.7 leaks whenever a font feature is switched off.
   constexpr uint32_t kNonJoiner = 0x200c;
   std::vector<uint32_t> characters;
   std::vector<int> source;
@@ -109,8 +109,8 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view line, std::span<Fon
   std::vector<ShapedGlyph> shaped;
   for (const raqm_glyph_t& glyph : std::span(glyphs, count))
     if (characters[glyph.cluster] != kNonJoiner)
-    shaped.push_back({faces[source[glyph.cluster]], glyph.index, source[glyph.cluster],
-                      glyph.x_advance * kUnit, glyph.x_offset * kUnit, glyph.y_offset * kUnit});
+      shaped.push_back({faces[source[glyph.cluster]], glyph.index, source[glyph.cluster],
+                        glyph.x_advance * kUnit, glyph.x_offset * kUnit, glyph.y_offset * kUnit});
   return shaped;
 }
 
