@@ -17,15 +17,6 @@ constexpr long kStalledSeconds = 60;
 constexpr long kMaxRedirects = 8;
 
 // The library would guess a host from a bare path, which is what an unset host setting leaves.
-bool IsWebAddress(const std::string& url) {
-  if (url.find('\0') != std::string::npos) return false;
-  for (std::string_view scheme : {"http://", "https://"}) {
-    if (strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0)
-      return url.size() > scheme.size() && url[scheme.size()] != '/';
-  }
-  return false;
-}
-
 size_t Receive(char* bytes, size_t, size_t count, void* target) {
   auto& text = *static_cast<std::string*>(target);
   if (text.size() + count > Http::kMaxReplyBytes) return 0;
@@ -155,6 +146,15 @@ void Http::Send(HttpRequest request, Callback callback) {
   Transfer& transfer = client.transfers.emplace_back(std::move(callback));
   transfer.response = std::move(answer);
   if (!transfer.response) transfer.Start(client.Multi(), request);
+}
+
+bool Http::IsWebAddress(const std::string& url) {
+  if (url.find('\0') != std::string::npos) return false;
+  for (std::string_view scheme : {"http://", "https://"}) {
+    if (strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0)
+      return url.size() > scheme.size() && url[scheme.size()] != '/';
+  }
+  return false;
 }
 
 void Http::Get(std::string url, Callback callback) { Send({.url = std::move(url)}, std::move(callback)); }

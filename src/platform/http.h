@@ -44,6 +44,9 @@ using Callback = std::function<void(const HttpResponse&)>;
 // A longer reply is a network error.
 constexpr size_t kMaxReplyBytes = 16 * 1024 * 1024;
 
+// Whether it is a full http or https address.
+bool IsWebAddress(const std::string& url);
+
 void Send(HttpRequest request, Callback callback);
 void Get(std::string url, Callback callback);
 void PostForm(std::string url, FormFields fields, Callback callback);

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/settings.h"
 
 Driver::Driver(PlatformOptions given, std::string scene)
     : options(std::move(given)), scene(std::move(scene)) {
@@ -70,6 +71,11 @@ void Driver::Quit() {
   if (!run) return;
   options.virtualStart = Clock::Now();
   run.reset();
+}
+
+void Driver::KeepSetting(const std::string& key, const std::string& value) {
+  options.settings.emplace_back(key, value);
+  Settings::Set(key, value);
 }
 
 void Driver::Restart() {

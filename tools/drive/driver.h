@@ -9,6 +9,8 @@
 #include "platform/files.h"
 #include "platform/input_event.h"
 
+class DevServer;
+
 // The real game without a display, on virtual time, for a script to play.
 class Driver {
  public:
@@ -34,11 +36,16 @@ class Driver {
   int64_t FramesRun() const { return framesRun; }
   uint64_t Seed() const { return options.seed.value_or(0); }
 
+  // Holds from now on, also after a restart.
+  void KeepSetting(const std::string& key, const std::string& value);
+
   void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
   void FailOnErrors();
 
   // Where the script's finger last was, in view pixels from the bottom left.
   Vec2 finger{0};
+  // Empty until the script asks for one.
+  std::shared_ptr<DevServer> server;
 
  private:
   void Boot();

@@ -36,6 +36,11 @@ void SetWorldPose(Node& node, Vec3 position, Quat rotation, float scale) {
   if (node.LocalScale() != localScale) node.SetLocalScale(localScale);
 }
 
+float ScaleToFit(Vec2 pixels) {
+  const Vec2 scale = glm::max(pixels, Vec2(1)) / Canvas::kReferenceSize;
+  return std::min(scale.x, scale.y);
+}
+
 }  // namespace
 
 void Canvas::Describe(Type<Canvas>& type) {
@@ -48,10 +53,7 @@ Canvas* Canvas::Of(const Node& node) {
   return outer ? outer : node.Get<Canvas>();
 }
 
-float Canvas::ScaleFactor() {
-  const Vec2 scale = glm::max(Screen::Size(), Vec2(1)) / kReferenceSize;
-  return std::min(scale.x, scale.y);
-}
+float Canvas::ScaleFactor() { return ScaleToFit(Screen::Size()); }
 
 void Canvas::FitAll() {
   for (Canvas* canvas : RunState<RunningCanvases>().all) canvas->FitToView();
@@ -117,12 +119,12 @@ void Canvas::OnDisable() { std::erase(RunState<RunningCanvases>().all, this); }
 void Canvas::FitToView() {
   UiRect* rect = GetNode().Get<UiRect>();
   if (!rect || &Outermost() != this) return;
-  const Vec2 pixels = glm::max(Screen::Size(), Vec2(1));
-  const Vec2 size = pixels / ScaleFactor();
+  const Camera* viewer = GetCamera();
+  const Vec2 pixels = glm::max(viewer ? viewer->ScreenSize() : Screen::Size(), Vec2(1));
+  const Vec2 size = pixels / ScaleToFit(pixels);
   if (rect->Pivot() != Vec2(0.5f)) rect->SetPivot(Vec2(0.5f));
   if (rect->Size() != size) rect->SetSize(size);
 
-  const Camera* viewer = GetCamera();
   if (!viewer) return SetWorldPose(GetNode(), {pixels / 2.f, 0}, kNoRotation, ScaleFactor());
   const Node& eye = viewer->GetNode();
   SetWorldPose(GetNode(), eye.Position() + viewer->Forward() * distance, eye.Rotation(),

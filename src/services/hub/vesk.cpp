@@ -15,6 +15,8 @@
 #include "services/particles/particle_controller.h"
 #include "services/popups/popup_navigation_controller.h"
 #include "services/support/game_services_manager.h"
+#include "services/sharing/rate_me.h"
+#include "services/sharing/share_manager.h"
 #include "services/transitions/transition_controller.h"
 
 namespace {
@@ -39,6 +41,8 @@ void Vesk::Describe(Type<Vesk>& type) {
   type.Field("adsManager", &Vesk::adsManager);
   type.Field("timeManager", &Vesk::timeManager);
   type.Field("cameraDrag", &Vesk::cameraDrag);
+  type.Field("share", &Vesk::share);
+  type.Field("rateMeManager", &Vesk::rateMeManager);
 }
 
 Vesk* Vesk::Instance() {

@@ -5,6 +5,8 @@
 class GameServicesManager;
 class NotificationManager;
 class PopupNavigationController;
+class RateMeManager;
+class ShareManager;
 
 namespace Quenlow::Cameras::Drag {
 class CameraDrag;
@@ -46,6 +48,8 @@ class Vesk : public Component {
   Handle<Quenlow::CentrilizedManager::ToolAdsManager> adsManager;
   Handle<Quenlow::TimeManager::NTimeManager> timeManager;
   Handle<Quenlow::Cameras::Drag::CameraDrag> cameraDrag;
+  Handle<ShareManager> share;
+  Handle<RateMeManager> rateMeManager;
 
  public:
   static void Describe(Type<Vesk>& type);
@@ -65,6 +69,8 @@ class Vesk : public Component {
   static auto Ads() { return Service(&Vesk::adsManager); }
   static auto TimeManager() { return Service(&Vesk::timeManager); }
   static auto CameraDrag() { return Service(&Vesk::cameraDrag); }
+  static auto Share() { return Service(&Vesk::share); }
+  static auto RateMe() { return Service(&Vesk::rateMeManager); }
   static void SetCameraDrag(Handle<Quenlow::Cameras::Drag::CameraDrag> camera);
 
   void InitManagers();

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-// A real web server on a free loopback port, for as long as this lives.
+// A real web server on a loopback port, for as long as this lives.
 class LoopbackServer {
  public:
   struct Request {
@@ -16,10 +16,11 @@ class LoopbackServer {
   struct Reply {
     std::string text;
     int status = 200;
+    std::string contentType = "text/plain";
   };
 
-  // The handler runs on the server's own threads.
-  explicit LoopbackServer(std::function<Reply(const Request&)> handler);
+  // The handler runs on the server's own threads. Port 0 is any free one.
+  explicit LoopbackServer(std::function<Reply(const Request&)> handler, int port = 0);
   ~LoopbackServer();
 
   std::string Url(const std::string& path = "") const;

@@ -1,0 +1,23 @@
+#include "services/crosspromotion/promo_pictures.h"
+
+#include "engine/ui/image.h"
+#include "platform/http.h"
+
+void PromoPictures::Download(const std::string& url, Callback<void(const std::optional<Picture>&)> done) {
+  Http::Get(url, [done](const HttpResponse& reply) {
+    done(reply.Succeeded() ? Picture::DecodePng(reply.text) : std::nullopt);
+  });
+}
+
+void PromoPictures::SetPicture(Handle<Image> image, const std::string& path, bool isExternal) {
+  const auto show = [image](Sprite sprite) {
+    if (!image) return;
+    image->SetSprite(std::move(sprite));
+    image->SetEnabled(true);
+  };
+  if (!isExternal) return show(Sprite::Named(path));
+  Download(path, [show](const std::optional<Picture>& picture) {
+    constexpr Pixel kSand{251, 231, 184, 255};
+    show(Sprite::FromPicture(picture.value_or(Picture(1, 1, kSand))));
+  });
+}
