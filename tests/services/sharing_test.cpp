@@ -19,11 +19,14 @@ class SharingTest : public EngineTest {
   void SetUp() override {
     scene = Spawn(R"(
 children:
-  Vesk: {extends: Game/_Hub}
-  Camera: {extends: Game/_Camera, Camera: {clearColor: "#0000ff"}}
+  Vesk: {Vesk: {share: Sharing, popUpManager: Popups}}
+  Sharing: {extends: Game/_Sharing}
+  Camera: {Camera: {clearColor: "#0000ff"}, children: {ShareCamera: {active: false, Camera: {}}}}
   MainCanvas:
-    extends: Game/_Canvas
-    children: {MainMenu: {children: {Patch: {UiRect: {anchor: fill-top, size: 600}, Image: {color: "#ff0000"}}}}}
+    extends: UI/Canvas
+    children:
+      MainMenu: {UiRect: {anchor: fill-top, size: 600}, Image: {color: "#ff0000"}, CanvasGroup: {}}
+      Popups: {UiRect: {anchor: fill}, PopupNavigationController: {}}
 )");
     Frames(2);
   }
@@ -43,7 +46,9 @@ children:
 TEST_F(SharingTest, ARectangleIsMeasuredFromTheBottomLeft) {
   Picture taken;
   const float top = Screen::Size().y;
-  ScreenTaker::instance()->CaptureRect({50, top - 200}, {350, top}, [&](const Picture& picture) { taken = picture; }, TextureFormat::RGB24, nullptr);
+  ScreenTaker::instance()->CaptureRect(
+      {50, top - 200}, {350, top}, [&](const Picture& picture) { taken = picture; }, TextureFormat::RGB24,
+      nullptr);
   Frames();
   EXPECT_TRUE(taken == Picture(300, 200, kRed));
 }

@@ -24,7 +24,8 @@ constexpr const char* kGamesPath = "/api/game/";
 constexpr const char* kClaimPath = "/api/claim-reward";
 
 std::vector<DevServer::Reply> BadReplies() {
-  const std::string oversized = R"({"games": [], "game": "Rumbleton"})" + std::string(Http::kMaxReplyBytes, ' ');
+  const std::string oversized =
+      R"({"games": [], "game": "Rumbleton"})" + std::string(Http::kMaxReplyBytes, ' ');
   return {{""}, {"<html>"}, {R"({"games": [{"na)"}, {"[]"}, {oversized}, {R"({"games": []})", 500}};
 }
 
@@ -55,6 +56,8 @@ class WebSiteTest : public EngineTest {
     while (Http::IsBusy()) {
       Http::WaitForReplies(10);
       Http::Poll();
+      // A reply may start the next request.
+      Frames(2);
     }
     Frames(2);
   }
@@ -127,7 +130,8 @@ TEST_F(WebSiteTest, ABadPosterGivesWayToTheOfflineCopy) {
 
 TEST_F(WebSiteTest, OnlyWebAddressesAreFetchedOrOpened) {
   const std::string file = "file://" + (server.fixtureFolder / "pictures/moth-post-icon.png").string();
-  server.fixture["games"] = {{{"cross_promotion", 1}, {"intersitial", file}, {"androidLink", "mailto:a@example.org"}}};
+  server.fixture["games"] = {
+      {{"cross_promotion", 1}, {"intersitial", file}, {"androidLink", "mailto:a@example.org"}}};
   Launch();
   ASSERT_TRUE(poster->game());
   poster->ClickPromo();
@@ -138,7 +142,9 @@ TEST_F(WebSiteTest, OnlyWebAddressesAreFetchedOrOpened) {
 
 TEST_F(WebSiteTest, ThePosterPrefersHigherLevelsAndOtherGames) {
   Launch();
-  const std::vector<VeskGame> lists[] = {{Game("A", 1), Game("Wanted", 2)}, {Game("A"), Game("Wanted", 1)}, {Game("Rumbleton", 2), Game("Wanted", 1)}};
+  const std::vector<VeskGame> lists[] = {{Game("A", 1), Game("Wanted", 2)},
+                                         {Game("A"), Game("Wanted", 1)},
+                                         {Game("Rumbleton", 2), Game("Wanted", 1)}};
   for (const auto& list : lists) {
     poster->SetGame(Game("Before"));
     poster->OnGamesAreReady(list);
@@ -158,7 +164,11 @@ TEST_F(WebSiteTest, BannersShowDifferentGamesEvenFromAShortList) {
 }
 
 TEST(VeskGameTest, ReadsHtmlColours) {
-  const std::pair<const char*, Color> cases[] = {{"#F00", {1, 0, 0, 1}}, {"#00ff0000", {0, 1, 0, 0}}, {"Blue", {0, 0, 1, 1}}, {"#fffff", {0, 0, 0, 1}}, {"#ggg", {0, 0, 0, 1}}};
+  const std::pair<const char*, Color> cases[] = {{"#F00", {1, 0, 0, 1}},
+                                                 {"#00ff0000", {0, 1, 0, 0}},
+                                                 {"Blue", {0, 0, 1, 1}},
+                                                 {"#fffff", {0, 0, 0, 1}},
+                                                 {"#ggg", {0, 0, 0, 1}}};
   for (const auto& [text, color] : cases) {
     VeskGame game;
     game.colorFG = text;
@@ -176,7 +186,8 @@ TEST_F(WebSiteTest, TheBoxShowsEachOutcomeOfACode) {
   EXPECT_EQ(Claim("LOWTIDE"), "Claimed. Well spotted.");
   EXPECT_EQ(Claim("BISCUIT"), "Wrong game!");
   EXPECT_EQ(Claim("GiveEverything"), "u.u");
-  const std::map<std::string, std::string> form{{"uuid", Device::Id()}, {"reward", "LOWTIDE"}, {"gameName", "Rumbleton"}};
+  const std::map<std::string, std::string> form{
+      {"uuid", Device::Id()}, {"reward", "LOWTIDE"}, {"gameName", "Rumbleton"}};
   EXPECT_EQ(server.RequestsTo(kClaimPath).at(0).fields, form);
 }
 

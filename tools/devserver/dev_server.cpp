@@ -8,7 +8,8 @@ namespace {
 struct Route {
   bool Takes(const DevServer::Request& request) const {
     if (request.method != method) return false;
-    return path.ends_with('*') ? request.path.starts_with(path.substr(0, path.size() - 1)) : request.path == path;
+    return path.ends_with('*') ? request.path.starts_with(path.substr(0, path.size() - 1))
+                               : request.path == path;
   }
 
   std::string_view method, path;
@@ -33,7 +34,8 @@ DevServer::Reply DevServer::JsonReply(const nlohmann::ordered_json& body, int st
   return {body.dump(), status, "application/json"};
 }
 
-DevServer::DevServer(const std::filesystem::path& fixtureFile, int port) : fixtureFolder(fixtureFile.parent_path()) {
+DevServer::DevServer(const std::filesystem::path& fixtureFile, int port)
+    : fixtureFolder(fixtureFile.parent_path()) {
   const std::optional<std::string> text = Files::Read(fixtureFile);
   if (!text) throw std::runtime_error("Cannot read " + fixtureFile.string());
   // An early request waits here until the fixture knows the port.

@@ -8,8 +8,8 @@
 
 #include "loopback/loopback_server.h"
 
-// Stands in for the maker's web site, on this machine only, for as long as it lives. It answers from a fixture
-// file, in which "{site}" means its own address. Point the setting `web.host` at Url().
+// Stands in for the maker's web site, on this machine only, for as long as it lives. It answers from a
+// fixture file, in which "{site}" means its own address. Point the setting `web.host` at Url().
 class DevServer {
  public:
   using Request = LoopbackServer::Request;

@@ -9,5 +9,6 @@ std::string WebSite::Url(std::string_view path, int port) {
   const std::string host = Settings::GetString("web.host");
   if (host.empty()) return "";
   if (Http::IsWebAddress(host)) return fmt::format("{}{}", host, path);
-  return port == 0 ? fmt::format("https://{}{}", host, path) : fmt::format("https://{}:{}{}", host, port, path);
+  return port == 0 ? fmt::format("https://{}{}", host, path)
+                   : fmt::format("https://{}:{}{}", host, port, path);
 }

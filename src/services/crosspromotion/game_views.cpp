@@ -23,7 +23,9 @@ void VeskCrossGameView::Refresh() {
   if (_game) Show(*_game);
 }
 
-void VeskCrossGamePicture::Describe(Type<VeskCrossGamePicture>& type) { type.Field("_image", &VeskCrossGamePicture::_image); }
+void VeskCrossGamePicture::Describe(Type<VeskCrossGamePicture>& type) {
+  type.Field("_image", &VeskCrossGamePicture::_image);
+}
 
 Handle<Image> VeskCrossGamePicture::image() { return _image ? _image : GetNode().Get<Image>(); }
 
@@ -36,7 +38,9 @@ void VeskCrossGamePicture::SetPicture(const std::string& path, bool isExternal) 
   PromoPictures::SetPicture(image(), path, isExternal);
 }
 
-void VeskCrossGameName::Describe(Type<VeskCrossGameName>& type) { type.Field("_text", &VeskCrossGameName::_text); }
+void VeskCrossGameName::Describe(Type<VeskCrossGameName>& type) {
+  type.Field("_text", &VeskCrossGameName::_text);
+}
 
 Handle<Label> VeskCrossGameName::text() { return _text ? _text : GetNode().Get<Label>(); }
 

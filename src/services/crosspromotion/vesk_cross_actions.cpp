@@ -26,7 +26,8 @@ VeskCrossActions* VeskCrossActions::instance() {
 }
 
 std::string VeskCrossActions::GameName() {
-  if (const VeskCrossActions* actions = instance(); actions && actions->_hInsertitial) return actions->_hInsertitial->gameName;
+  if (const VeskCrossActions* actions = instance(); actions && actions->_hInsertitial)
+    return actions->_hInsertitial->gameName;
   Log::Warning("CrossInstertitial was not Assigned.");
   return "";
 }

@@ -40,7 +40,8 @@ void VeskCrossInterstatial::Describe(Type<VeskCrossInterstatial>& type) {
 
 void VeskCrossInterstatial::OnWake() {
   if (gameName.empty()) Log::Error("VeskCrossInterstatial:: Add a Game Name!");
-  if (tutorialFinishedPreferenceKey.empty()) Log::Error("VeskCrossInterstatial:: Name the finished tutorial's preference!");
+  if (tutorialFinishedPreferenceKey.empty())
+    Log::Error("VeskCrossInterstatial:: Name the finished tutorial's preference!");
   if (gameName.empty() || tutorialFinishedPreferenceKey.empty()) return;
   CrossPromotionState::SuccessGamesEvent().Add(this, &VeskCrossInterstatial::OnGamesAreReady);
 }
@@ -57,7 +58,8 @@ void VeskCrossInterstatial::OnGamesAreReady(const GameList& list) {
   if (pool.empty()) return;
 
   const VeskGame* chosen = Random::Pick(pool);
-  for (int redraws = 0; chosen->name == gameName && redraws < kMostRedraws; ++redraws) chosen = Random::Pick(pool);
+  for (int redraws = 0; chosen->name == gameName && redraws < kMostRedraws; ++redraws)
+    chosen = Random::Pick(pool);
   SetGame(*chosen);
 }
 

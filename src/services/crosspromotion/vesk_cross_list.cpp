@@ -8,7 +8,9 @@ REGISTER_TYPE(VeskCrossList);
 
 void VeskCrossList::Describe(Type<VeskCrossList>& type) { type.Field("items", &VeskCrossList::items); }
 
-void VeskCrossList::OnWake() { CrossPromotionState::SuccessGamesEvent().Add(this, &VeskCrossList::HandleGames); }
+void VeskCrossList::OnWake() {
+  CrossPromotionState::SuccessGamesEvent().Add(this, &VeskCrossList::HandleGames);
+}
 
 void VeskCrossList::OnEnable() { HandleGames(CrossPromotionState::games()); }
 

@@ -15,7 +15,9 @@ void VeskCrossPromo::Describe(Type<VeskCrossPromo>& type) {
   type.Operation("ClickBannerPromo", &VeskCrossPromo::ClickBannerPromo);
 }
 
-void VeskCrossPromo::OnWake() { CrossPromotionState::SuccessGamesEvent().Add(this, &VeskCrossPromo::HandleGames); }
+void VeskCrossPromo::OnWake() {
+  CrossPromotionState::SuccessGamesEvent().Add(this, &VeskCrossPromo::HandleGames);
+}
 
 void VeskCrossPromo::OnEnable() {
   if (gameName.empty()) Log::Error("VeskCrossInterstatial:: Add a Game Name!");
@@ -38,7 +40,8 @@ void VeskCrossPromo::SetGame(int bannerItt, const VeskGame& game) {
   gameNames.at(bannerItt) = game.name;
 }
 
-std::vector<VeskGame> VeskCrossPromo::GetTwoRandomGames(int cantUse, int minItt, int maxItt, const std::vector<VeskGame>& games) const {
+std::vector<VeskGame> VeskCrossPromo::GetTwoRandomGames(int cantUse, int minItt, int maxItt,
+                                                        const std::vector<VeskGame>& games) const {
   std::vector<VeskGame> others;
   for (int i = minItt; i < maxItt; ++i)
     if (i != cantUse && games.at(i).name != gameName) others.push_back(games[i]);

@@ -10,7 +10,8 @@ class VeskCrossPromo : public Component {
   void HandleGames(const GameList& list);
   void SetGame(int bannerItt, const VeskGame& game);
   // From the positions `minItt` up to but not including `maxItt`. Fewer than two when the list runs out.
-  std::vector<VeskGame> GetTwoRandomGames(int cantUse, int minItt, int maxItt, const std::vector<VeskGame>& games) const;
+  std::vector<VeskGame> GetTwoRandomGames(int cantUse, int minItt, int maxItt,
+                                          const std::vector<VeskGame>& games) const;
   void ClickBannerPromo(int banner);
 
   void OnWake() override;

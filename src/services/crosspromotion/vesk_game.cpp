@@ -9,10 +9,11 @@ namespace Quenlow::CrossPromotion {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
-    {"aqua", "#0ff"}, {"blue", "#00f"}, {"brown", "#a52a2a"}, {"cyan", "#0ff"}, {"darkblue", "#00008b"},
-    {"fuchsia", "#f0f"}, {"green", "#008000"}, {"grey", "#808080"}, {"lightblue", "#add8e6"}, {"lime", "#0f0"},
-    {"magenta", "#f0f"}, {"maroon", "#800000"}, {"navy", "#000080"}, {"olive", "#808000"}, {"orange", "#ffa500"},
-    {"purple", "#800080"}, {"red", "#f00"}, {"silver", "#c0c0c0"}, {"teal", "#008080"}, {"white", "#fff"},
+    {"aqua", "#0ff"},         {"blue", "#00f"},      {"brown", "#a52a2a"},  {"cyan", "#0ff"},
+    {"darkblue", "#00008b"},  {"fuchsia", "#f0f"},   {"green", "#008000"},  {"grey", "#808080"},
+    {"lightblue", "#add8e6"}, {"lime", "#0f0"},      {"magenta", "#f0f"},   {"maroon", "#800000"},
+    {"navy", "#000080"},      {"olive", "#808000"},  {"orange", "#ffa500"}, {"purple", "#800080"},
+    {"red", "#f00"},          {"silver", "#c0c0c0"}, {"teal", "#008080"},   {"white", "#fff"},
     {"yellow", "#ff0"}};
 
 // A name, or #RGB, #RGBA, #RRGGBB or #RRGGBBAA.

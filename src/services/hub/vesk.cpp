@@ -14,9 +14,9 @@
 #include "services/notifications/notification_manager.h"
 #include "services/particles/particle_controller.h"
 #include "services/popups/popup_navigation_controller.h"
-#include "services/support/game_services_manager.h"
 #include "services/sharing/rate_me.h"
 #include "services/sharing/share_manager.h"
+#include "services/support/game_services_manager.h"
 #include "services/transitions/transition_controller.h"
 
 namespace {

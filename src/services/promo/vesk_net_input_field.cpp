@@ -19,11 +19,14 @@ void SecretPassword::Describe(Type<SecretPassword>& type) {
 }
 
 void VeskNetInputField::Describe(Type<VeskNetInputField>& type) {
-  type.Field("secretKeys", &VeskNetInputField::secretKeys).Field("_inputField", &VeskNetInputField::_inputField);
+  type.Field("secretKeys", &VeskNetInputField::secretKeys)
+      .Field("_inputField", &VeskNetInputField::_inputField);
   type.Operation("CallPromoCode", &VeskNetInputField::CallPromoCode);
 }
 
-Handle<TextField> VeskNetInputField::inputField() const { return _inputField ? _inputField : GetNode().Get<TextField>(); }
+Handle<TextField> VeskNetInputField::inputField() const {
+  return _inputField ? _inputField : GetNode().Get<TextField>();
+}
 
 void VeskNetInputField::OnWake() {
   NetState::SuccesfullPromoEvent().Add(this, &VeskNetInputField::OnRewardSuccess);
@@ -47,7 +50,8 @@ void VeskNetInputField::CallPromoCode() {
 
 bool VeskNetInputField::IsGameSecret() const {
   const std::string typed = Utf8::ToLower(inputField()->Text());
-  return std::ranges::any_of(secretKeys, [&](const SecretPassword& key) { return Utf8::ToLower(key.secret) == typed; });
+  return std::ranges::any_of(secretKeys,
+                             [&](const SecretPassword& key) { return Utf8::ToLower(key.secret) == typed; });
 }
 
 bool VeskNetInputField::IsCheat() const {

@@ -11,12 +11,17 @@ class OutreachDemo : public Component {
  public:
   static void Describe(Type<OutreachDemo>& type) {
     type.Field("postcard", &OutreachDemo::postcard);
-    type.Operation("OpenPopup", &OutreachDemo::OpenPopup).Operation("SendPostcard", &OutreachDemo::SendPostcard);
+    type.Operation("OpenPopup", &OutreachDemo::OpenPopup)
+        .Operation("SendPostcard", &OutreachDemo::SendPostcard);
   }
 
  private:
-  void OpenPopup(const std::string& name) { Vesk::PopUp()->PushNavigationItem(Vesk::PopUp()->GetPopup<ModalPopup>(name)); }
-  void SendPostcard(const std::string& captionKey) { postcard->ShareWithImageInCanvas(Camera::Main()->Render(900, 900), captionKey); }
+  void OpenPopup(const std::string& name) {
+    Vesk::PopUp()->PushNavigationItem(Vesk::PopUp()->GetPopup<ModalPopup>(name));
+  }
+  void SendPostcard(const std::string& captionKey) {
+    postcard->ShareWithImageInCanvas(Camera::Main()->Render(900, 900), captionKey);
+  }
 
   Handle<SecondCameraShare> postcard;
 };

@@ -21,7 +21,9 @@ std::string RatingPage() { return Device::IsAndroid() ? KeysFile::RateURL_Androi
 
 }  // namespace
 
-void RateMeManager::Describe(Type<RateMeManager>& type) { type.Operation("CallPopup", &RateMeManager::CallPopup); }
+void RateMeManager::Describe(Type<RateMeManager>& type) {
+  type.Operation("CallPopup", &RateMeManager::CallPopup);
+}
 
 void RateMeManager::CallPopup() { StoreReview::Ask(RatingPage()); }
 

@@ -25,7 +25,8 @@ void RUZTakeScreenshotAndShare::Describe(Type<RUZTakeScreenshotAndShare>& type) 
   type.Operation("TakeSecondCameraScreenShot", &Self::TakeSecondCameraScreenShot);
 }
 
-RUZTakeScreenshotAndShare::RUZTakeScreenshotAndShare() : toShare(ReroRarededed::KeysFile::DefaultShareText.Value()) {}
+RUZTakeScreenshotAndShare::RUZTakeScreenshotAndShare()
+    : toShare(ReroRarededed::KeysFile::DefaultShareText.Value()) {}
 
 void RUZTakeScreenshotAndShare::OnFirstFrame() {
   for (int i = 0; i < SocialShareState::kScreenMessages; ++i)
@@ -35,12 +36,14 @@ void RUZTakeScreenshotAndShare::OnFirstFrame() {
 
 void RUZTakeScreenshotAndShare::TakeScreenshot() {
   SetPosing(true);
-  ScreenTaker::instance()->CaptureScreen({this, &RUZTakeScreenshotAndShare::ImageTaken}, TextureFormat::RGB24);
+  ScreenTaker::instance()->CaptureScreen({this, &RUZTakeScreenshotAndShare::ImageTaken},
+                                         TextureFormat::RGB24);
 }
 
 void RUZTakeScreenshotAndShare::TakeRectScreenshot() {
   SetPosing(true);
-  ScreenTaker::instance()->CaptureRect(*screeenShotArea, {this, &RUZTakeScreenshotAndShare::ImageTaken}, TextureFormat::RGB24, mainCamera.Get());
+  ScreenTaker::instance()->CaptureRect(*screeenShotArea, {this, &RUZTakeScreenshotAndShare::ImageTaken},
+                                       TextureFormat::RGB24, mainCamera.Get());
 }
 
 void RUZTakeScreenshotAndShare::SetPosing(bool posing) {
@@ -55,7 +58,9 @@ void RUZTakeScreenshotAndShare::SetPosing(bool posing) {
   }
 }
 
-std::string RUZTakeScreenshotAndShare::PickMessage() const { return Random::Pick(messagesScreen) + " " + toShare; }
+std::string RUZTakeScreenshotAndShare::PickMessage() const {
+  return Random::Pick(messagesScreen) + " " + toShare;
+}
 
 Routine RUZTakeScreenshotAndShare::FlashAndShare(Picture texture) {
   co_await FlashEffect::instance()->MakeFlashCo();

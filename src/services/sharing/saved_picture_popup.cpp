@@ -17,8 +17,9 @@ void SavedPicturePopup::Present(const ShareSheet::Saved& saved, std::function<vo
   auto* popup = Vesk::PopUp() ? Vesk::PopUp()->GetPopup<SavedPicturePopup>("SavedPicture_Popup") : nullptr;
   if (!popup) return close();
   const std::string folder = saved.file.parent_path();
-  popup->message->SetText(saved.file.empty() ? Localisation::Text("Share_NotSaved")
-                                             : Localisation::Text("Share_Saved", {saved.file.filename(), folder}));
+  popup->message->SetText(saved.file.empty()
+                              ? Localisation::Text("Share_NotSaved")
+                              : Localisation::Text("Share_Saved", {saved.file.filename(), folder}));
   if (!saved.picture.IsEmpty()) popup->preview->SetSprite(Sprite::FromPicture(saved.picture));
   popup->SetOpenCloseCallbacks(nullptr, std::move(close));
   Vesk::PopUp()->PushNavigationItem(popup);

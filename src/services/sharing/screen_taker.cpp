@@ -10,7 +10,8 @@ REGISTER_TYPE(ScreenTaker);
 
 Picture InFormat(Picture picture, TextureFormat format) {
   if (format == TextureFormat::RGB24)
-    for (Pixel& pixel : std::span(picture.Data(), static_cast<size_t>(picture.Width()) * picture.Height())) pixel.a = 255;
+    for (Pixel& pixel : std::span(picture.Data(), static_cast<size_t>(picture.Width()) * picture.Height()))
+      pixel.a = 255;
   return picture;
 }
 
@@ -28,11 +29,13 @@ void ScreenTaker::CaptureRect(const UiRect& screenArea, Taken callback, TextureF
   CaptureRectPerspective(screenArea, std::move(callback), format, Camera::Main());
 }
 
-void ScreenTaker::CaptureRect(Vec2 screenMin, Vec2 screenMax, Taken callback, TextureFormat format, const Camera*) {
+void ScreenTaker::CaptureRect(Vec2 screenMin, Vec2 screenMax, Taken callback, TextureFormat format,
+                              const Camera*) {
   Start(Capture(screenMin, screenMax, std::move(callback), format));
 }
 
-void ScreenTaker::CaptureRectPerspective(const UiRect& screenArea, Taken callback, TextureFormat format, const Camera* camera) {
+void ScreenTaker::CaptureRectPerspective(const UiRect& screenArea, Taken callback, TextureFormat format,
+                                         const Camera* camera) {
   const auto onScreen = [camera](Vec3 point) { return Vec2(camera ? camera->WorldToScreen(point) : point); };
   const std::array<Vec3, 4> corners = screenArea.WorldCorners();
   Start(Capture(onScreen(corners[0]), onScreen(corners[2]), std::move(callback), format));

@@ -24,9 +24,11 @@ class ScreenTaker : public Component {
   // As the main camera shows it, whichever camera is given.
   void CaptureRect(const UiRect& screenArea, Taken callback, TextureFormat format, const Camera* camera);
   // In screen pixels from the bottom left.
-  void CaptureRect(Vec2 screenMin, Vec2 screenMax, Taken callback, TextureFormat format, const Camera* camera);
+  void CaptureRect(Vec2 screenMin, Vec2 screenMax, Taken callback, TextureFormat format,
+                   const Camera* camera);
   // Without a camera the area is taken to be on an overlay.
-  void CaptureRectPerspective(const UiRect& screenArea, Taken callback, TextureFormat format, const Camera* camera);
+  void CaptureRectPerspective(const UiRect& screenArea, Taken callback, TextureFormat format,
+                              const Camera* camera);
 
   void OnWake() override;
 

@@ -56,10 +56,13 @@ Routine SecondCameraShare::TakePictureCO() {
   co_await EndOfFrame();
   // A minimised or headless run has drawn no frame.
   renderCamera->RenderTo(*renderCamera->target);
-  const Picture postcard = InFormat(renderCamera->target->Read(), TextureFormat::RGB24).Rescaled(kPostcardSize, kPostcardSize);
+  const Picture postcard =
+      InFormat(renderCamera->target->Read(), TextureFormat::RGB24).Rescaled(kPostcardSize, kPostcardSize);
 
-  if (captionKey.empty()) captionKey = SocialShareState::ScreenMessageKey(Random::Range(0, SocialShareState::kScreenMessages));
-  const std::string text = fmt::format("{} {} {}", Localisation::Text(captionKey), kTags, WebSite::Url("/game/zukiholm/install"));
+  if (captionKey.empty())
+    captionKey = SocialShareState::ScreenMessageKey(Random::Range(0, SocialShareState::kScreenMessages));
+  const std::string text =
+      fmt::format("{} {} {}", Localisation::Text(captionKey), kTags, WebSite::Url("/game/zukiholm/install"));
   Vesk::Share()->ShareMediaCustomMessage(RemoveBetween(text, '<', '>'), postcard, -1);
 
   co_await NextFrame();

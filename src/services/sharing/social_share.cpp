@@ -30,7 +30,8 @@ void SocialShareState::SetSocialShareEnabled(bool value) {
   Preferences::SetInt(SOCIAL_SHARE_ENABLED_KEY, value ? 1 : 0);
 }
 
-void SocialShareState::ShareMedia(const std::string& message, const Picture& texture, Handle<CanvasGroup> toDisable, Action) {
+void SocialShareState::ShareMedia(const std::string& message, const Picture& texture,
+                                  Handle<CanvasGroup> toDisable, Action) {
   RunState<ShareState>().canvasToDisable = toDisable;
   ShareSheet::Show(message, texture, FinishedShare);
 }

@@ -15,7 +15,8 @@ class SocialShareState {
   static void SetSocialShareEnabled(bool value);
 
   // The group is hidden when the sheet closes. `endCallback` is never called.
-  static void ShareMedia(const std::string& message, const Picture& texture, Handle<CanvasGroup> toDisable = {}, Action endCallback = {});
+  static void ShareMedia(const std::string& message, const Picture& texture,
+                         Handle<CanvasGroup> toDisable = {}, Action endCallback = {});
   static void FinishedShare(ShareSheet::Result result);
 
   // One of the stock lines that go with a picture.
