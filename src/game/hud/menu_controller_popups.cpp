@@ -1,0 +1,47 @@
+#include "game/hud/menu_controller.h"
+#include "game/hud/open_popup.h"
+#include "game/rewards/reward_pop_up_modal.h"
+#include "platform/log.h"
+#include "services/ads/offerwall_popup.h"
+#include "services/popups/modal_with_close_popup.h"
+
+namespace {
+// For popups whose accept button has a job of its own.
+void OpenClosedOnlyByItsCross(std::string_view name) {
+  auto* popup = Vesk::PopUp()->GetPopup<ModalWithClosePopup>(name);
+  if (!popup) return;
+  popup->SetonClose([] { Vesk::PopUp()->PopNavigationItem(); });
+  Vesk::PopUp()->PushNavigationItem(popup);
+}
+}  // namespace
+
+void MenuController::OpenMenu() { OpenPopup<ModalWithClosePopup>("MenuPopup"); }
+void MenuController::OpensItems() { OpenPopup<ModalWithClosePopup>("ItemsModalPopup"); }
+void MenuController::OpenSettings() { OpenPopup<ModalWithClosePopup>("SettingsPopup"); }
+void MenuController::OpenInGameStore() { OpenPopup<ModalWithClosePopup>("InGameStorePopup"); }
+void MenuController::OpenLanguage() { OpenPopup<ModalPopup>("LanguageModalPopup"); }
+void MenuController::OpenPassword() { OpenPopup<ModalWithClosePopup>("PasswordPopup"); }
+void MenuController::OpenCheat() { OpenPopup<ModalWithClosePopup>("CheatsPopup"); }
+void MenuController::OpenRateMe() { OpenPopup<ModalPopup>("Rate_Popup"); }
+void MenuController::OpenOfferwall() { OpenPopup<OfferwallPopup>("Offerwall_Popup"); }
+void MenuController::OpenCheckList() { OpenClosedOnlyByItsCross("CheckList_Popup"); }
+void MenuController::OpenArcade() { OpenClosedOnlyByItsCross("Arcade_Popup"); }
+
+void MenuController::OpenDiary() { OpenPopup<ModalWithClosePopup>("DiaryPopup"); }
+
+void MenuController::OpenDiaryRUZ(int id) {
+  Log::Info("Diary RUZ ID: {}Opened", id);
+  OpenPopup<ModalWithClosePopup>("DiaryRUZ");
+}
+
+void MenuController::OpenItemRUZ(int id) {
+  Log::Info("Item RUZ ID: {}Opened", id);
+  OpenPopup<ModalWithClosePopup>("ItemRUZ_Popup");
+}
+
+void MenuController::OpenReward(PayOperation pay, int amount) {
+  auto* popup = GetSelfClosingPopup<RewardPopUpModal>("Reward_Popup");
+  if (!popup) return;
+  popup->SetReward(std::move(pay), amount);
+  Vesk::PopUp()->PushNavigationItem(popup);
+}

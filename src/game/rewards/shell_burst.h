@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+// Sends a handful of shells flying from that point of the world to the HUD's counter.
+void SpawnShellBurst(Vec3 origin);
