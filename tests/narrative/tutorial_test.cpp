@@ -1,0 +1,68 @@
+#include "narrative/tutorial/tutorial_manager.h"
+
+#include "engine/data/describe.h"
+#include "framework/save/save_manager.h"
+#include "narrative/tutorial/tutorial_block_base.h"
+#include "support/engine_test.h"
+
+using enum TutorialKeys;
+
+class CountingStep : public TutorialBlockBase {
+ public:
+  static void Describe(Type<CountingStep>& type) {
+    type.Base<TutorialBlockBase>().Operation("Count", &CountingStep::Count);
+  }
+  void Count() { ++count; }
+  int count = 0;
+};
+REGISTER_TYPE(CountingStep);
+
+using TutorialTest = EngineTest;
+
+TEST_F(TutorialTest, StepsRunInOrderAndAreSavedUnderTheirNames) {
+  int order = 0;
+  for (TutorialKeys key : {IntroVideo, CabinIntro, ShellFarm, SceneChange, TownIntro, Pelican, FinishTutorial,
+                           TownFirstTime, CabinFirstTime}) {
+    for (const auto& [other, block] : TutorialManager::Blocks()) EXPECT_EQ(block->CanTrigger(), other == key);
+    EXPECT_FALSE(TutorialManager::Finish(key));
+    EXPECT_TRUE(TutorialManager::Trigger(key));
+    const std::string id = std::to_string(static_cast<int>(key));
+    EXPECT_TRUE(SaveManager::GetPersistentVariable<bool>("Tutorial", "Triggered_" + id));
+    EXPECT_TRUE(TutorialManager::Finish(key));
+    EXPECT_TRUE(SaveManager::GetPersistentVariable<bool>("Tutorial", "Finished_" + id));
+    EXPECT_EQ(TutorialManager::LastFinishedBlock()->Order(), ++order);
+  }
+}
+
+TEST_F(TutorialTest, ATriggerWaitsForTheRunningStepAndARestartStopsIt) {
+  bool called = false;
+  TutorialManager::Trigger(IntroVideo);
+  EXPECT_FALSE(TutorialManager::Trigger(CabinIntro, [&] { called = true; }));
+  TutorialManager::Finish(IntroVideo);
+  EXPECT_TRUE(called && TutorialManager::Triggered(CabinIntro));
+
+  Restart();
+  EXPECT_TRUE(TutorialManager::Finished(IntroVideo));
+  EXPECT_TRUE(TutorialManager::CanTrigger(CabinIntro));
+}
+
+TEST_F(TutorialTest, ScriptsSteerStepsInTheOrderWritten) {
+  TutorialManager::Trigger(IntroVideo);
+  const Handle<CountingStep> step =
+      Spawn("CountingStep: {key: CabinIntro, onTrigger: Count}").Get<CountingStep>();
+  Spawn(R"(
+Flowchart:
+  startBlock: Init
+  blocks:
+    Init:
+      - CallTutorialBlockFunction: {blockType: CountingStep, blockFunction: Count, delay: 1}
+      - SetTutorialBlockState: {key: IntroVideo, state: Finish}
+      - SetTutorialBlockState: {key: CabinIntro, state: Trigger})");
+  Frames(3);
+  EXPECT_EQ(step->count, 1);
+  Wait(1.1);
+  EXPECT_EQ(step->count, 2);
+
+  const Handle<Node> late = Spawn("CountingStep: {key: IntroVideo}");
+  EXPECT_FALSE(late) << "its step is over";
+}
