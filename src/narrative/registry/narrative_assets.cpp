@@ -31,6 +31,7 @@ T* CopyOnce(Cache<T>& cache, AssetRecord* record, const std::string& key) {
   const T* original = dynamic_cast<T*>(record->GetAssetByKey(key));
   if (!original) return nullptr;
   T& copy = Instantiate(*original);
+  copy.GetNode().SetName(original->GetNode().Name());
   cache[key] = copy;
   return &copy;
 }

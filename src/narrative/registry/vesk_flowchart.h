@@ -13,6 +13,11 @@ class VeskFlowchart : public Flowchart {
  public:
   using Owner = Handle<NarrativeEngine::NInteractionControllerBase>;
 
+  static constexpr std::string_view kActorsFolder = "Actors/";
+
+  // Somebody with an actor speaks through the actor's say command, and anybody else through the island's.
+  std::string_view SayClassFor(std::string_view speaker) const override;
+
   const Owner& OwnerController() const { return ownerController; }
   void SetInteractionController(const Owner& owner) { ownerController = owner; }
 
