@@ -66,6 +66,9 @@ REGISTER_TYPE(PosedFlowchart);
 
 class ScriptTest : public EngineTest {
  protected:
+  // The game's own menu dialog belongs to a higher layer.
+  ScriptTest() { Provide("SkeinMenuDialog/VeskMenuDialog", "extends: Prefabs/SkeinMenuDialog"); }
+
   Flowchart& Script(const std::string& blocks, const std::string& variables = "{n: 0}") {
     const std::string cast = "{Zuki: {Character: {portraits: {glad: ui/icons/star}}}}";
     return *Spawn("{children: " + cast + ", Flowchart: {blocks: {" + blocks + "}, variables: " + variables +

@@ -35,20 +35,22 @@ std::string ChooseVariations(std::string text) {
   return text;
 }
 
-void ShowPrice(Node& badge, TextView* label, const std::string& text) {
+// Cuts the price off the label, whether or not there is a badge to show it on.
+void ShowPrice(Node* badge, TextView* label, const std::string& text) {
   constexpr std::string_view kOpen = "<price>";
   const std::string clean = TextTools::Replace(TextTools::Replace(text, "\n", ""), "\r", "");
   const size_t open = clean.find(kOpen);
   const size_t close = clean.find("</price>", open);
   const bool tagged = close != std::string::npos;
-  const std::string price = tagged ? clean.substr(open + kOpen.size(), close - open - kOpen.size()) : "0";
+  if (tagged && label) label->SetText(clean.substr(0, open));
+  if (!badge) return;
 
-  auto& group = badge.GetOrAdd<CanvasGroup>();
+  const std::string price = tagged ? clean.substr(open + kOpen.size(), close - open - kOpen.size()) : "0";
+  auto& group = badge->GetOrAdd<CanvasGroup>();
   group.interactable = group.blocksRaycasts = price != "0";
   group.alpha = price != "0" ? 1 : 0;
-  if (tagged && label) label->SetText(clean.substr(0, open));
   for (const char* name : {"price", "priceShadow"})
-    if (const Node* child = badge.FindChild(name)) child->Get<TextView>()->SetText(price);
+    if (const Node* child = badge->FindChild(name)) child->Get<TextView>()->SetText(price);
 }
 
 void SelectUnlessOneIs(Button& button, const Node& group) {
@@ -143,7 +145,7 @@ bool MenuDialog::AddOption(const std::string& text, bool interactable, bool hide
   TextView* label = button.GetNode().GetInChildren<TextView>();
   const std::string chosen = label ? ChooseVariations(text) : text;
   if (label) label->SetText(chosen);
-  if (Node* badge = button.GetNode().FindChild("Ammount")) ShowPrice(*badge, label, chosen);
+  ShowPrice(button.GetNode().FindChild("Ammount"), label, chosen);
   button.onClick.Add(std::move(action));
   return true;
 }

@@ -137,7 +137,7 @@ void ScriptReader::ReadLine(const Entry& entry, const Entry& next, Block& block,
     return reader.Unknown(entry.json, "command or character", speaker, CommandsAndCharacters(*reader.node));
   for (const std::string& direction : directions)
     if (!say->ReadDirection(direction)) reader.Unknown(entry.json, "direction", direction, {});
-  if (next.IsMenu()) say->LeadIntoMenu();
+  if (next.head.ends_with("Menu")) say->LeadIntoMenu();
   reader.ReadValue(entry.body, *say->FindType(), dynamic_cast<void*>(say));
   ReadExtraFields(entry, *say);
   RunHooks(*say, entry.json);

@@ -21,6 +21,8 @@ class VeskFlowchart : public Flowchart {
   const Owner& OwnerController() const { return ownerController; }
   void SetInteractionController(const Owner& owner) { ownerController = owner; }
 
+  std::string_view MenuClass() const override { return "VeskMenu"; }
+
  private:
   Owner ownerController;
 };
