@@ -59,7 +59,9 @@ Services:
   static NStoreObject& Store() { return *Resources::Load<NStoreObject>("Stores/Test"); }
   static VariableBase& Shells() { return *SaveManager::FindVariable("Currency/Currency_0_Shells"); }
   Flowchart& Run(const std::string& commands) {
-    Flowchart& script = *Spawn("VeskFlowchart: {variables: {n: -1, due: {type: DateTime}}, blocks: {Init: [" + commands + "]}}").Get<Flowchart>();
+    Flowchart& script = *Spawn("VeskFlowchart: {variables: {n: -1, due: {type: DateTime}}, blocks: {Init: [" +
+                               commands + "]}}")
+                             .Get<Flowchart>();
     script.ExecuteBlock("Init");
     return script;
   }
@@ -71,7 +73,8 @@ Services:
       if (!button->IsUsable()) continue;
       const Node* badge = node.FindChild("Ammount");
       const bool priced = badge && badge->Get<CanvasGroup>()->alpha > 0;
-      options.push_back(node.Name().substr(0, node.Name().find('(')) + ":" + node.GetInChildren<TextView>()->Text() + ":" +
+      options.push_back(node.Name().substr(0, node.Name().find('(')) + ":" +
+                        node.GetInChildren<TextView>()->Text() + ":" +
                         (priced ? badge->FindChild("price")->Get<TextView>()->Text() : ""));
     }
     MenuDialog::GetMenuDialog()->Clear();
@@ -101,8 +104,11 @@ TEST_F(TradingTest, TheNearestListWithAModifierThatAppliesDecides) {
     int price;
     bool onSale;
   } cases[] = {
-      {{off, half, never}, {off}, {off}, 12, true}, {{half, off}, {less}, {}, 25, false}, {{never}, {less}, {off}, 22, true},
-      {{}, {}, {less, off}, 34, true}, {{}, {}, {off, half}, 25, false},
+      {{off, half, never}, {off}, {off}, 12, true},
+      {{half, off}, {less}, {}, 25, false},
+      {{never}, {less}, {off}, 22, true},
+      {{}, {}, {less, off}, 34, true},
+      {{}, {}, {off, half}, 25, false},
   };
   for (const auto& test : cases) {
     Store().modifiers.arrayModifiers = {{}, {test.entry}};
@@ -135,18 +141,23 @@ TEST_F(TradingTest, BuyingPaysInTheRightCurrencyOrDoesNothing) {
 }
 
 TEST_F(TradingTest, AStoresMenuShowsWhatCanBeHadOnTheRightTemplates) {
-  Flowchart& script = Run(R"({VeskStoreMenu: {Store: Stores/Test, adBehave: true, genericDialogTemplate: 2, premiumDialogTemplate: 3,
+  Flowchart& script = Run(
+      R"({VeskStoreMenu: {Store: Stores/Test, adBehave: true, genericDialogTemplate: 2, premiumDialogTemplate: 3,
     itemIds: [{text: <Name><Description>}, {text: Kept, showIfUnlocked: true}],
     servicesIds: [{text: Ride, dialogTemplate: 1}, {itemIds: 1, text: Free}, {itemIds: 2}],
     genericOptions: [{text: Bye}, {text: Again, block: Init, hideIfVisited: true}]}})");
-  EXPECT_THAT(TakeOptions(), ElementsAre("PricedOption:A wishing star:40", "PricedOption:Kept:40", "Option:Ride:", "PricedOption:Free:", "GenericOption:Bye:"));
+  EXPECT_THAT(TakeOptions(), ElementsAre("PricedOption:A wishing star:40", "PricedOption:Kept:40",
+                                         "Option:Ride:", "PricedOption:Free:", "GenericOption:Bye:"));
   Store().GetInventoryItem(0).AddPersistent(1);
   script.ExecuteBlock("Init");
-  EXPECT_THAT(TakeOptions(), ElementsAre("GenericOption:Kept:", "Option:Ride:", "PricedOption:Free:", "GenericOption:Bye:"));
+  EXPECT_THAT(TakeOptions(),
+              ElementsAre("GenericOption:Kept:", "Option:Ride:", "PricedOption:Free:", "GenericOption:Bye:"));
 }
 
 TEST_F(TradingTest, AMenuGoesToTheDialogThatItNames) {
-  Provide("SkeinMenuDialog/Other", "{extends: SkeinMenuDialog/VeskMenuDialog, VeskMenuDialog: {OptionButtons: Prefabs/MenuDialog/GenericOption}}");
+  Provide("SkeinMenuDialog/Other",
+          "{extends: SkeinMenuDialog/VeskMenuDialog, VeskMenuDialog: {OptionButtons: "
+          "Prefabs/MenuDialog/GenericOption}}");
   Run("{Menu: [{Hello: []}], selectedDialog: Other}");
   EXPECT_THAT(TakeOptions(), ElementsAre("GenericOption:Hello:"));
 }
@@ -155,9 +166,10 @@ TEST_F(TradingTest, AReportingButtonTellsOfItsPressBeforeItActs) {
   Block* block = Run("").FindBlock("Init");
   auto& button = *Spawn("MenuDialogButton: {}").Get<MenuDialogButton>();
   std::string heard;
-  MenuDialogButton::onButtonPress().Add([&](const std::string& name, Flowchart&, Block&, StringVariablesDictionary values) {
-    heard += name + " " + values["Cost"].Value() + " " + values["TimeTaken"].Value();
-  });
+  MenuDialogButton::onButtonPress().Add(
+      [&](const std::string& name, Flowchart&, Block&, StringVariablesDictionary values) {
+        heard += name + " " + values["Cost"].Value() + " " + values["TimeTaken"].Value();
+      });
   button.ConfigMenuButton({"", [&] { heard += " acted"; }, block, block, "Well?"});
   Clock::Set(Clock::Now().AddSeconds(65));
   button.Click();
@@ -166,7 +178,8 @@ TEST_F(TradingTest, AReportingButtonTellsOfItsPressBeforeItActs) {
 
 TEST_F(TradingTest, ScriptsReadTheClock) {
   const auto since = [](const std::string& span) {
-    return "{Set: $due = 2030-01-31 10:00:00}, {CheckHowMuchTimeHasPassedSinceDate: {sourceVariable: $due, " + span + "}, then: [{Set: $n = 1}]}";
+    return "{Set: $due = 2030-01-31 10:00:00}, {CheckHowMuchTimeHasPassedSinceDate: {sourceVariable: $due, " +
+           span + "}, then: [{Set: $n = 1}]}";
   };
   const std::tuple<DateTime, std::string, int> cases[] = {
       {{2030, 1, 31, 12}, since("number: 2, typeOfSpan: hours"), -1},
@@ -195,17 +208,22 @@ TEST(StoreCookingTest, NamesBecomePlacesAndSlipsAreReported) {
   write("Inventory/Items/2_Hat.yaml", "price: 5");
   write("Inventory/Items/10_Cup.yaml", "price: {buy: 7, sell: 2}");
   write("Stores/Trading.yaml", "record: TradingObject");
-  write("Stores/Shop.yaml", "record: NStoreObject\nproducts:\n- Cup\n- Hat: {dates: 1/3-31/12, hours: 9-24}\n- Free");
+  write("Stores/Shop.yaml",
+        "record: NStoreObject\nproducts:\n- Cup\n- Hat: {dates: 1/3-31/12, hours: 9-24}\n- Free");
   write("Script.yaml", "TryBuy: {Store: Stores/Shop, product: Hat}");
   Sources sources(folder.Path());
   EndRunState();
 
   const Json shop = sources.documents["Stores/Shop"].ToJson();
-  EXPECT_EQ(sources.documents["Stores/Trading"].ToJson()["Products"][1].dump(), R"({"inventory":"Items","inventoryId":10,"costAmmount":7,"sellAmmount":2})");
+  EXPECT_EQ(sources.documents["Stores/Trading"].ToJson()["Products"][1].dump(),
+            R"({"inventory":"Items","inventoryId":10,"costAmmount":7,"sellAmmount":2})");
   EXPECT_EQ(shop["itemIds"][0], 1);
-  EXPECT_EQ(shop["modifiers"][1][0]["timeLapse"][0].dump(), R"({"fromLapse":61,"toLapse":366,"lapseType":"date"})");
-  EXPECT_EQ(sources.documents["Script"].ToJson()["TryBuy"].dump(), R"({"Store":"Stores/Shop","itemIds":1,"product":true})");
-  EXPECT_THAT(sources.problems.Lines(), testing::IsSupersetOf({HasSubstr("Shop.yaml:4: \"9-24\" is no hour"), HasSubstr("Shop.yaml:5: unknown product")}));
+  EXPECT_EQ(shop["modifiers"][1][0]["timeLapse"][0].dump(),
+            R"({"fromLapse":61,"toLapse":366,"lapseType":"date"})");
+  EXPECT_EQ(sources.documents["Script"].ToJson()["TryBuy"].dump(),
+            R"({"Store":"Stores/Shop","itemIds":1,"product":true})");
+  EXPECT_THAT(sources.problems.Lines(), testing::IsSupersetOf({HasSubstr("Shop.yaml:4: \"9-24\" is no hour"),
+                                                               HasSubstr("Shop.yaml:5: unknown product")}));
 }
 
 }  // namespace

@@ -17,8 +17,13 @@ struct WindowKind {
   int most;
 };
 
-const std::map<std::string, WindowKind> kWindows = {{"hours", {"hour", 0, 23}}, {"weekDays", {"day", 0, 6}}, {"dates", {"date", 1, 366}}, {"years", {"year", 1, 9999}}};
-const std::map<std::string, std::string> kOperations = {{">", "greater"}, {"<", "less"}, {"==", "equal"}, {">=", "greaterEqual"}, {"<=", "lessEqual"}, {"!=", "different"}};
+const std::map<std::string, WindowKind> kWindows = {{"hours", {"hour", 0, 23}},
+                                                    {"weekDays", {"day", 0, 6}},
+                                                    {"dates", {"date", 1, 366}},
+                                                    {"years", {"year", 1, 9999}}};
+const std::map<std::string, std::string> kOperations = {{">", "greater"},    {"<", "less"},
+                                                        {"==", "equal"},     {">=", "greaterEqual"},
+                                                        {"<=", "lessEqual"}, {"!=", "different"}};
 
 std::span<const SourceValue> Each(const SourceValue& value) {
   return value.IsList() ? std::span<const SourceValue>(value.items) : std::span(&value, 1);
@@ -28,7 +33,8 @@ std::span<const SourceValue> Each(const SourceValue& value) {
 std::optional<int> ReadBound(const std::string& text) {
   const std::vector<std::string> parts = TextTools::Split(text, '/');
   if (parts.size() != 2) return NumberText::ParseInt(text);
-  const auto date = DateTime::FromParts(2000, NumberText::ParseInt(parts[1]).value_or(0), NumberText::ParseInt(parts[0]).value_or(0));
+  const auto date = DateTime::FromParts(2000, NumberText::ParseInt(parts[1]).value_or(0),
+                                        NumberText::ParseInt(parts[0]).value_or(0));
   return date ? std::optional(date->DayOfYear()) : std::nullopt;
 }
 
@@ -59,10 +65,12 @@ Json ReadTest(const SourceValue& written, Problems& problems) {
 
 SourceValue ExpandModifier(const SourceValue& written, Problems& problems) {
   Json fields = Json::object();
-  if (!written.IsMap()) problems.Add(written.origin, "expected a modifier such as {hours: 17-19, times: 0.5}");
+  if (!written.IsMap())
+    problems.Add(written.origin, "expected a modifier such as {hours: 17-19, times: 0.5}");
   for (const SourceValue& member : written.items) {
     if (const auto window = kWindows.find(member.key); window != kWindows.end()) {
-      for (const SourceValue& range : Each(member)) fields["timeLapse"].push_back(ReadWindow(range, window->second, problems));
+      for (const SourceValue& range : Each(member))
+        fields["timeLapse"].push_back(ReadWindow(range, window->second, problems));
     } else if (member.key == "if") {
       for (const SourceValue& test : Each(member)) fields["variable"].push_back(ReadTest(test, problems));
     } else if (member.key == "times") {

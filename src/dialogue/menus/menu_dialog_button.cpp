@@ -17,11 +17,17 @@ std::string NameOf(const Block* block) { return block ? block->BlockName() : "";
 
 }  // namespace
 
-MenuDialogConfiguration::MenuDialogConfiguration(std::string cost, Action call, Block* commandParentBlock, Block* dialogActionTargetBlock, std::string questionText)
-    : cost(std::move(cost)), call(std::move(call)), commandParentBlock(commandParentBlock), dialogActionTargetBlock(dialogActionTargetBlock), questionText(std::move(questionText)) {}
+MenuDialogConfiguration::MenuDialogConfiguration(std::string cost, Action call, Block* commandParentBlock,
+                                                 Block* dialogActionTargetBlock, std::string questionText)
+    : cost(std::move(cost)),
+      call(std::move(call)),
+      commandParentBlock(commandParentBlock),
+      dialogActionTargetBlock(dialogActionTargetBlock),
+      questionText(std::move(questionText)) {}
 
 std::string MenuDialogConfiguration::ToString() const {
-  return fmt::format("Cost: {}, CallerBlock : {}, TargetBlock : {}, QuestionText : {}", cost, NameOf(CommandParentBlock()), NameOf(DialogActionTargetBlock()), questionText);
+  return fmt::format("Cost: {}, CallerBlock : {}, TargetBlock : {}, QuestionText : {}", cost,
+                     NameOf(CommandParentBlock()), NameOf(DialogActionTargetBlock()), questionText);
 }
 
 void MenuDialogButton::Describe(Type<MenuDialogButton>& type) {

@@ -10,7 +10,8 @@ class TextView;
 class MenuDialogConfiguration {
  public:
   MenuDialogConfiguration() = default;
-  MenuDialogConfiguration(std::string cost, Action call, Block* commandParentBlock, Block* dialogActionTargetBlock, std::string questionText);
+  MenuDialogConfiguration(std::string cost, Action call, Block* commandParentBlock,
+                          Block* dialogActionTargetBlock, std::string questionText);
 
   const std::string& Cost() const { return cost; }
   const Action& Call() const { return call; }

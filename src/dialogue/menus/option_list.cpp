@@ -6,9 +6,12 @@
 void ListContainer::Describe(Type<ListContainer>& type) {
   type.Field("itemIds", &ListContainer::itemIds).Field("text", &ListContainer::text);
   type.Field("description", &ListContainer::description).Field("block", &ListContainer::block);
-  type.Field("hideIfVisited", &ListContainer::hideIfVisited).Field("interactable", &ListContainer::interactable);
-  type.Field("hideThisOption", &ListContainer::hideThisOption).Field("setMenuDialog", &ListContainer::setMenuDialog);
-  type.Field("dialogTemplate", &ListContainer::dialogTemplate).Field("showIfUnlocked", &ListContainer::showIfUnlocked);
+  type.Field("hideIfVisited", &ListContainer::hideIfVisited)
+      .Field("interactable", &ListContainer::interactable);
+  type.Field("hideThisOption", &ListContainer::hideThisOption)
+      .Field("setMenuDialog", &ListContainer::setMenuDialog);
+  type.Field("dialogTemplate", &ListContainer::dialogTemplate)
+      .Field("showIfUnlocked", &ListContainer::showIfUnlocked);
 }
 
 bool ListContainer::IsHidden() const {

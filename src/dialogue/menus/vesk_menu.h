@@ -8,7 +8,9 @@ class VeskMenu : public Menu {
   static void Describe(Type<VeskMenu>& type);
 
   void OnEnter() override;
-  CommandInfo Info() const override { return {"", "Menu (Vesk)", "Displays a button in a multiple choice menu"}; }
+  CommandInfo Info() const override {
+    return {"", "Menu (Vesk)", "Displays a button in a multiple choice menu"};
+  }
 
  private:
   std::string selectedDialog;

@@ -17,7 +17,9 @@ struct StoreMenus {
   Event<> extraAdded;
 };
 
-std::string TextOrNothing(const std::string& key) { return Localisation::KeyExist(key) ? Localisation::Text(key) : ""; }
+std::string TextOrNothing(const std::string& key) {
+  return Localisation::KeyExist(key) ? Localisation::Text(key) : "";
+}
 
 int TemplateOf(const ListContainer& option, int fallback) {
   return option.dialogTemplate >= 1 ? option.dialogTemplate : fallback;
@@ -36,7 +38,8 @@ void VeskStoreMenu::Describe(Type<VeskStoreMenu>& type) {
   type.Field("selectedDialog", &VeskStoreMenu::selectedDialog).Field("adBehave", &VeskStoreMenu::adBehave);
   type.Field("genericDialogTemplate", &VeskStoreMenu::genericDialogTemplate);
   type.Field("premiumDialogTemplate", &VeskStoreMenu::premiumDialogTemplate);
-  type.Field("setMenuDialog", &VeskStoreMenu::setMenuDialog).Field("generalText", &VeskStoreMenu::generalText);
+  type.Field("setMenuDialog", &VeskStoreMenu::setMenuDialog)
+      .Field("generalText", &VeskStoreMenu::generalText);
 }
 
 Event<>& VeskStoreMenu::onEnableMultiMenu() { return RunState<StoreMenus>().extraAdded; }
@@ -70,12 +73,14 @@ void VeskStoreMenu::OfferProduct(MenuDialog& dialog, const ListContainer& option
 void VeskStoreMenu::OfferService(MenuDialog& dialog, const ListContainer& option) const {
   Show(dialog);
   if (!Store->IsAvailable(option.itemIds, NTimeManager::CurrentTime(), false)) return;
-  Add(dialog, option, TextOf(option, false) + PriceTag(option, false), TemplateOf(option, premiumDialogTemplate));
+  Add(dialog, option, TextOf(option, false) + PriceTag(option, false),
+      TemplateOf(option, premiumDialogTemplate));
 }
 
 void VeskStoreMenu::OfferExtra(MenuDialog& dialog, const ListContainer& option) const {
   Show(dialog);
-  Add(dialog, option, GetFlowchart().SubstituteVariables(option.text), TemplateOf(option, genericDialogTemplate));
+  Add(dialog, option, GetFlowchart().SubstituteVariables(option.text),
+      TemplateOf(option, genericDialogTemplate));
   onEnableMultiMenu().Raise();
 }
 
@@ -87,16 +92,20 @@ std::string VeskStoreMenu::TextOf(const ListContainer& option, bool isItem) cons
 }
 
 std::string VeskStoreMenu::PriceTag(const ListContainer& option, bool isItem) const {
-  return fmt::format("<price>{}</price>", Store->getPrice(option.itemIds, NTimeManager::CurrentTime(), isItem));
+  return fmt::format("<price>{}</price>",
+                     Store->getPrice(option.itemIds, NTimeManager::CurrentTime(), isItem));
 }
 
-void VeskStoreMenu::Add(MenuDialog& dialog, const ListContainer& option, const std::string& text, int templateNumber) const {
-  dialog.AddOption(text, option.interactable.Value(), option.IsHidden(), option.block.Get(), std::max(templateNumber - 1, 0), &ParentBlock());
+void VeskStoreMenu::Add(MenuDialog& dialog, const ListContainer& option, const std::string& text,
+                        int templateNumber) const {
+  dialog.AddOption(text, option.interactable.Value(), option.IsHidden(), option.block.Get(),
+                   std::max(templateNumber - 1, 0), &ParentBlock());
 }
 
 std::string VeskStoreMenu::GetSummary() const {
   if (!Store) return "Error: No store selected";
-  return fmt::format("Store: \"{}\" {}{}{}", Store->storeName, CountOf(itemIds, "Items"), CountOf(servicesIds, "Services"), CountOf(genericOptions, "Generic options"));
+  return fmt::format("Store: \"{}\" {}{}{}", Store->storeName, CountOf(itemIds, "Items"),
+                     CountOf(servicesIds, "Services"), CountOf(genericOptions, "Generic options"));
 }
 
 std::vector<Block*> VeskStoreMenu::GetConnectedBlocks() const {

@@ -33,7 +33,8 @@ class VeskStoreMenu : public Command {
   void OfferExtra(MenuDialog& dialog, const ListContainer& option) const;
   std::string TextOf(const ListContainer& option, bool isItem) const;
   std::string PriceTag(const ListContainer& option, bool isItem) const;
-  void Add(MenuDialog& dialog, const ListContainer& option, const std::string& text, int templateNumber) const;
+  void Add(MenuDialog& dialog, const ListContainer& option, const std::string& text,
+           int templateNumber) const;
 
   Handle<NStoreObject> Store;
   ScriptText menuTitle;

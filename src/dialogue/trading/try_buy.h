@@ -10,7 +10,8 @@ class TryBuy : public Condition {
   static void Describe(Type<TryBuy>& type);
 
   CommandInfo Info() const override {
-    return {"Quenlow/Narrative Engine", "TryBuy", "if the purchase is successful, execute the following command block."};
+    return {"Quenlow/Narrative Engine", "TryBuy",
+            "if the purchase is successful, execute the following command block."};
   }
   std::string GetSummary() const override;
 

@@ -1,5 +1,5 @@
-// Fills the trading catalogue from the items' prices, and turns the names in stores and scripts into places in
-// lists. See docs/trading.md.
+// Fills the trading catalogue from the items' prices, and turns the names in stores and scripts into places
+// in lists. See docs/trading.md.
 
 #include <fmt/format.h>
 
@@ -19,7 +19,8 @@ struct Stock {
   NameList services;
 };
 
-const std::map<std::string, std::string> kPriceFields = {{"buy", "costAmmount"}, {"sell", "sellAmmount"}, {"renewable", "isRenewable"}};
+const std::map<std::string, std::string> kPriceFields = {
+    {"buy", "costAmmount"}, {"sell", "sellAmmount"}, {"renewable", "isRenewable"}};
 
 SourceValue EmptyList(const Origin& origin) { return SourceValue::From(Json::array(), origin); }
 
@@ -50,19 +51,22 @@ class Stocker {
     const NameList known{"price", "name", "text"};
     for (const SourceValue& service : written->items) {
       for (const SourceValue& member : service.items)
-        if (std::ranges::count(known, member.key) == 0) sources.problems.Add(member.origin, UnknownName("service field", member.key, known));
+        if (std::ranges::count(known, member.key) == 0)
+          sources.problems.Add(member.origin, UnknownName("service field", member.key, known));
       services.items.push_back(MakeEntry(service, "Service_" + service.key, {{"name", service.key}}));
       catalogue.services.push_back(service.key);
     }
   }
 
   void StockStore(const std::string& path, SourceValue& store) {
-    if (SourceValue* modifiers = store.Find("storeModifier")) store.Set("storeModifier", ExpandModifiers(*modifiers, sources.problems));
+    if (SourceValue* modifiers = store.Find("storeModifier"))
+      store.Set("storeModifier", ExpandModifiers(*modifiers, sources.problems));
     Stock& stock = stores[path];
     if (const auto written = store.Take("products"))
       stock.products = ListEntries(*written, "product", catalogue.products, store, "itemIds", "modifiers");
     if (const auto written = store.Take("services"))
-      stock.services = ListEntries(*written, "service", catalogue.services, store, "servicesIds", "servicesModifiers");
+      stock.services =
+          ListEntries(*written, "service", catalogue.services, store, "servicesIds", "servicesModifiers");
   }
 
   // Beside or below a `Store`, an entry is named as `product: Candy` or `service: Fortune`.
@@ -108,7 +112,8 @@ class Stocker {
   }
 
   // Each is `Name`, or `Name: modifiers`.
-  NameList ListEntries(const SourceValue& written, std::string_view what, const NameList& known, SourceValue& store, const char* placesField, const char* modifiersField) {
+  NameList ListEntries(const SourceValue& written, std::string_view what, const NameList& known,
+                       SourceValue& store, const char* placesField, const char* modifiersField) {
     if (!written.IsList()) sources.problems.Add(written.origin, "expected a list of names");
     NameList names;
     SourceValue places = EmptyList(written.origin);
@@ -142,7 +147,8 @@ void StockStores(Sources& sources) {
   stocker.ListProducts(catalogue->second);
   stocker.ListServices(catalogue->second);
   for (auto& [path, document] : sources.documents)
-    if (const SourceValue* type = document.Find("record"); type && type->Text() == "NStoreObject") stocker.StockStore(path, document);
+    if (const SourceValue* type = document.Find("record"); type && type->Text() == "NStoreObject")
+      stocker.StockStore(path, document);
   for (auto& [path, document] : sources.documents) stocker.ResolveNames(document);
 }
 REGISTER_COOK_STEP(StockStores);
