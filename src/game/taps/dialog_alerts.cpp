@@ -1,0 +1,35 @@
+#include "game/taps/dialog_alerts.h"
+
+#include "framework/time/n_time_manager.h"
+#include "platform/clock.h"
+#include "platform/preferences.h"
+
+namespace DialogAlerts {
+namespace {
+
+std::string FlagKey(std::string_view id) { return "DialogAlert-" + std::string(id); }
+std::string DateKey(std::string_view id) { return "DialogAlertDate-" + std::string(id); }
+
+}  // namespace
+
+void MakePermanent(std::string_view id) {
+  Preferences::SetInt(FlagKey(id), 1);
+  Preferences::SetString(DateKey(id), DateTime::Min().ToString());
+}
+
+void Discard(std::string_view id) {
+  if (!Preferences::HasKey(FlagKey(id))) return;
+  Preferences::DeleteKey(FlagKey(id));
+  Preferences::DeleteKey(DateKey(id));
+}
+
+bool IsAskedFor(std::string_view id) { return Preferences::GetInt(FlagKey(id)) == 1; }
+
+void Snooze(std::string_view id) { Preferences::SetString(DateKey(id), Clock::Now().AddHours(1).ToString()); }
+
+bool IsSnoozed(std::string_view id) {
+  const auto until = DateTime::Parse(Preferences::GetString(DateKey(id)));
+  return until && NTimeManager::CurrentTime() < *until;
+}
+
+}  // namespace DialogAlerts
