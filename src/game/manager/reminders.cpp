@@ -22,7 +22,8 @@ void ScheduleShells(NotificationManager& notifications, TimeSpan untilHarvest) {
     notifications.CreateNotification(Clock::Now().AddSeconds(static_cast<double>(seconds)),
                                      Localisation::Text("Notification_Shells_Ready"), kTitle, kShellSound);
   } else {
-    notifications.CreateNotification(15, Localisation::Text("Notification_Forgot_Shells"), kTitle, kShellSound);
+    notifications.CreateNotification(15, Localisation::Text("Notification_Forgot_Shells"), kTitle,
+                                     kShellSound);
   }
 }
 

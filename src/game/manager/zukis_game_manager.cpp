@@ -12,8 +12,8 @@
 #include "narrative/inventory/inventory_record_base.h"
 #include "narrative/records/n_activity_data.h"
 #include "narrative/records/n_activity_database.h"
-#include "narrative/scenes/n_scene_manager.h"
 #include "narrative/scenes/n_scene_controller.h"
+#include "narrative/scenes/n_scene_manager.h"
 #include "narrative/tutorial/tutorial_manager.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -121,7 +121,9 @@ Handle<ZukiAudioController> ZukisGameManager::AudioController() {
   return RunState<ManagerState>().audioController;
 }
 
-Handle<Component> ZukisGameManager::Tappables() { return Instance() ? Instance()->tappablesManager : nullptr; }
+Handle<Component> ZukisGameManager::Tappables() {
+  return Instance() ? Instance()->tappablesManager : nullptr;
+}
 
 Handle<DatesPatch> ZukisGameManager::HalloweenDatesPatchManager() {
   return Instance() ? Instance()->halloweenDatesPatchManager : nullptr;
@@ -147,7 +149,8 @@ Event<>& ZukisGameManager::OnItemEnd() { return RunState<ManagerState>().onItemE
 
 void ZukisGameManager::OnWake() {
   for (const auto group : {ACollectionGroup::SFX, ACollectionGroup::MUSIC})
-    Vesk::AudioManager()->SetVolumeLevelForTrack(group, VolumeLevels::ToDecibels(VolumeLevels::Stored(group)), 0);
+    Vesk::AudioManager()->SetVolumeLevelForTrack(group, VolumeLevels::ToDecibels(VolumeLevels::Stored(group)),
+                                                 0);
   RunState<ManagerState>().audioController = World::Find<ZukiAudioController>();
   if (halloweenDatesPatchManager) halloweenDatesPatchManager->Init();
   NGameManager::OnWake();

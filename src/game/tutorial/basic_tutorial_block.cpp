@@ -9,7 +9,8 @@ class BasicTutorialBlock : public TutorialBlockBase {
  public:
   static void Describe(Type<BasicTutorialBlock>& type) {
     type.Base<TutorialBlockBase>();
-    type.Field("okButton", &BasicTutorialBlock::okButton).Field("objectsToShow", &BasicTutorialBlock::objectsToShow);
+    type.Field("okButton", &BasicTutorialBlock::okButton)
+        .Field("objectsToShow", &BasicTutorialBlock::objectsToShow);
     type.Operation("OnOkButtonPress", &BasicTutorialBlock::OnOkButtonPress);
   }
 

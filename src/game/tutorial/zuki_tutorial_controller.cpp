@@ -26,8 +26,10 @@ void GiveFirstDate(const ZukiTutorialController::ActivitySetterInfo& entry, Date
     return Log::Warning("The unknown activity {} cannot follow the tutorial", entry.id);
   if (NActivitiesAppearDates::IsDateSet(entry.id)) return;
 
-  const DateTime date = now.AddMonths(entry.monthsFromNow).AddDays(entry.daysFromNow).AddHours(entry.hoursFromNow);
-  NActivitiesAppearDates::AddDate(entry.id, {date, NActivitiesAppearDates::GetDate(entry.id).EndDate()}, false);
+  const DateTime date =
+      now.AddMonths(entry.monthsFromNow).AddDays(entry.daysFromNow).AddHours(entry.hoursFromNow);
+  NActivitiesAppearDates::AddDate(entry.id, {date, NActivitiesAppearDates::GetDate(entry.id).EndDate()},
+                                  false);
   if (entry.SaveManangerVariableToSafeAppearDate.empty()) return;
 
   const bool skipsWait = entry.checkIfOldUserToSkipWait && ZukiTutorialController::IsOldUser();
@@ -82,9 +84,9 @@ void ZukiTutorialController::SetActivitiesAppearDate() {
 
   const int count = static_cast<int>(activitiesToSet.size());
   Preferences::SetInt(PREFERENCE_NAME, count);
-  SaveManager::SetPersistentVariable(
-      "System", "AfterTutorialActivitiesSet",
-      fmt::format("List Cound: {} -Date: {} [ {} ]", count, now.ToString(), now.ToString("MM/dd/yyyy HH:mm")));
+  SaveManager::SetPersistentVariable("System", "AfterTutorialActivitiesSet",
+                                     fmt::format("List Cound: {} -Date: {} [ {} ]", count, now.ToString(),
+                                                 now.ToString("MM/dd/yyyy HH:mm")));
 }
 
 void ZukiTutorialController::OnTriggerCabinIntro() {

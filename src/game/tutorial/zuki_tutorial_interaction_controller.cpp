@@ -18,7 +18,9 @@ REGISTER_TYPE(ZukiTutorialInteractionController);
 
 void ZukiTutorialInteractionController::Describe(Type<Self>& type) {
   type.Base<NZukiholmInteractionController>();
-  type.Field("tapHand", &Self::tapHand).Field("swipeHand", &Self::swipeHand).Field("zukiWelcome", &Self::zukiWelcome);
+  type.Field("tapHand", &Self::tapHand)
+      .Field("swipeHand", &Self::swipeHand)
+      .Field("zukiWelcome", &Self::zukiWelcome);
   type.Operation("RunAnimationActivity", &Self::RunAnimationActivity)
       .Operation("ShowHideTapHand", &Self::ShowHideTapHand)
       .Operation("ShowHideSwipeHand", &Self::ShowHideSwipeHand)
