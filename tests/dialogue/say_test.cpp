@@ -131,6 +131,7 @@ TEST_F(SayTest, ActorsTakeSidesPoseMakeRoomAndLeaveWithTheWindow) {
 }
 
 TEST_F(SayTest, TheAnchorScalesAnActorUnlessSomethingOverridesIt) {
+  Provide("Actors/Zuki", "{extends: Actors/Crab, scale: 1.6}");
   Node& stage = SpawnStage(R"(, children: {StageLeft: {scale: [0.5, 0.5, 1]},
       StageRight: {scale: 3, SetXPositionAspectRatioDependant: {useAbsoluteScale: true}}})");
   const std::pair<std::string, Vec3> cases[] = {
