@@ -21,7 +21,7 @@ const SoundClip kCabin("music/cabin"), kTown("music/town"), kWinter("music/winte
 class AudioTest : public EngineTest {
  public:
   AudioTest() {
-    Spawn("{extends: Scenes/Game, children: {GameManager: ~remove}}");
+    Spawn("{extends: Scenes/Game, children: {GameManager: ~remove, Camera: {children: {Stage: ~remove}}}}");
     Frames();
     audio = Vesk::AudioManager();
   }

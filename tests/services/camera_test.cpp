@@ -36,7 +36,7 @@ MATCHER_P2(IsAt, x, y, "") {
 class CameraTest : public EngineTest {
  public:
   CameraTest() {
-    Spawn("{extends: Scenes/Game, children: {GameManager: ~remove}}");
+    Spawn("{extends: Scenes/Game, children: {GameManager: ~remove, Camera: {children: {Stage: ~remove}}}}");
     Frames();
     camera = Vesk::CameraDrag();
     camera->Initialize(Scene());
