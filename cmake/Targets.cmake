@@ -1,6 +1,7 @@
+# Not nlohmann/json: its templates would be instantiated again in every file, at a second each.
 set(ZUKI_COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span> <string>
-    <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
+    <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # Every target includes by path from src/, with the same flags, so one precompiled header serves them all.
 include_directories(${CMAKE_SOURCE_DIR}/src)
