@@ -1,5 +1,6 @@
 #include "engine/audio/sound_clip.h"
 
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/audio/vorbis_reader.h"

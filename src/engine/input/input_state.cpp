@@ -1,5 +1,7 @@
 #include "engine/input/input_state.h"
 
+#include <utility>
+
 #include "engine/core/frame_time.h"
 
 using Kind = InputEvent::Kind;

@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include <sstream>
+#include <utility>
 
 #include "engine/render/texture.h"
 #include "platform/files.h"

@@ -1,5 +1,7 @@
 #include "engine/video/film_clip.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/reader.h"
 #include "platform/files.h"
 

@@ -1,5 +1,7 @@
 #include "services/promo/net_state.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/describe.h"
 #include "engine/data/record_json.h"
 #include "framework/web/web_site.h"
