@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/input_translator.h"
+#include "platform/picture.h"
 #include "platform/run_state.h"
 #include "platform/start_error.h"
 
@@ -166,6 +167,14 @@ SDL_Renderer* Window::Renderer() {
 
 void Window::Present() {
   if (TheWindow().renderer) SDL_RenderPresent(TheWindow().renderer);
+}
+
+void Window::SetIcon(Picture icon) {
+  if (IsHeadless()) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Data(), icon.Width(), icon.Height(), 32,
+                                                            icon.Pitch(), SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(TheWindow().window, surface);
+  SDL_FreeSurface(surface);
 }
 
 void Window::Open(bool headless, std::optional<PixelSize> size, bool vsync) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+class Picture;
 struct SDL_Renderer;
 
 struct PixelSize {
@@ -37,6 +38,8 @@ bool HasVsync();
 // Lives until the run ends, and outlives all run state made after the Platform. Throws StartError.
 SDL_Renderer* Renderer();
 void Present();
+// A headless window ignores it.
+void SetIcon(Picture icon);
 
 // Platform calls these. With no size, a window is as tall as fits the display. Open throws StartError.
 void Open(bool headless, std::optional<PixelSize> size, bool vsync);

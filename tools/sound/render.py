@@ -21,6 +21,10 @@ MUSIC_LOUDNESS = -21
 EFFECT_LOUDNESS = -17
 
 
+def is_stereo(name):
+    return name.startswith(("music/", "score/"))
+
+
 def played(part, note, clip, random):
     """Yields (start in seconds, samples) for each pitch of a note, a little unevenly, as a hand would play it."""
     beat_seconds = 60 / clip.get("tempo", 60)
@@ -59,7 +63,7 @@ def mixed(sounds, stereo, seconds):
 
 def rendered(name, clip):
     random = np.random.default_rng(zlib.crc32(name.encode()))
-    music = name.startswith("music/")
+    music = is_stereo(name)
     channels = mixed(list(sounds_of(clip, random)), music, clip["seconds"])
     channels = signals.reverberated(channels, clip.get("reverb", 0.12), 2.4 if music else 0.6, random)
     length = round(clip["seconds"] * RATE)
@@ -126,7 +130,7 @@ def main():
         try:
             if not arguments.measure:
                 encode(rendered(name, clip), path)
-            channels = decode(path, 2 if name.startswith("music/") else 1)
+            channels = decode(path, 2 if is_stereo(name) else 1)
             faults += [f"{name}: {fault}" for fault in faults_of(name, clip, channels)]
         except ValueError as error:
             faults.append(f"{name}: {error}")

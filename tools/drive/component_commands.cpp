@@ -1,0 +1,24 @@
+// What is at work in the scene, seen or not.
+
+#include <fmt/format.h>
+
+#include "drive/vocabulary.h"
+#include "engine/core/world.h"
+#include "engine/data/type_info.h"
+#include "platform/text_tools.h"
+
+namespace {
+
+Finding Running(Driver&, Words words) {
+  std::vector<std::string> places;
+  for (const Component* component : World::Root().GetAllInChildren<Component>())
+    if (component->IsRunning() && Types::NameOf(typeid(*component)) == words[1])
+      places.push_back(component->GetNode().Path());
+  return {std::to_string(places.size()) == words[0], places.empty() ? "none" : TextTools::Join(places, ", ")};
+}
+
+const DriveCondition kConditions[] = {
+    {"running COUNT TYPE", Running},
+};
+
+}  // namespace
