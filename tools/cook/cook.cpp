@@ -32,7 +32,8 @@ void CookDocuments(const Sources& sources, OutputFolder& output, OutputFolder& c
   WriteJson(sources.documents, output);
   WriteJson(sources.settings, output);
   WriteJson(sources.bases, cache, "bases/");
-  for (const auto& [under, ending] : {std::pair("", ".csv"), {"sound/", ".ogg"}, {"film/", ".ogv"}, {"icon/", ".png"}})
+  for (const auto& [under, ending] :
+       {std::pair("", ".csv"), {"sound/", ".ogg"}, {"film/", ".ogv"}, {"icon/", ".png"}})
     for (const std::string& file : sources.FilesIn(under, ending)) output.Copy(file, sources.Folder() / file);
 }
 
