@@ -5,6 +5,7 @@
 class CommandCustomActions : public Component {
  public:
   static void Describe(Type<CommandCustomActions>& type) {
+    type.Operation("ShowShellsButton", &ZukisGameManager::ShowShellButton);
     type.Operation("RegisterNotifications", &ZukisGameManager::RegisterForNotifications);
   }
 };

@@ -7,6 +7,7 @@
 #include "game/hud/menu_controller.h"
 #include "game/hud/open_popup.h"
 #include "game/manager/reminders.h"
+#include "game/map/follow_object_pin.h"
 #include "game/tutorial/zuki_tutorial_controller.h"
 #include "narrative/inventory/inventories_record.h"
 #include "narrative/inventory/inventory_record_base.h"
@@ -242,6 +243,11 @@ void ZukisGameManager::TrySetRadioNoiseAndAxoHideAppearDates() {
   }
   TrySetFirstAppearDate(1055, now.AddHours(2));
   TrySetFirstAppearDate(2145, now.AddSeconds(1));
+}
+
+void ZukisGameManager::ShowShellButton() {
+  const Node* notice = World::FindByName("Shell_Notice");
+  if (auto* pin = notice ? notice->Get<FollowObjectPin>() : nullptr) pin->ShowPin(true);
 }
 
 void ZukisGameManager::ShowRateMe() {

@@ -57,6 +57,7 @@ class ZukisGameManager : public NGameManager {
   static void TrySetRadioNoiseAndAxoHideAppearDates();
   // Unless the player has answered it before.
   static void ShowRateMe();
+  static void ShowShellButton();
   void AdVideoEnded() {}
 
   void OnWake() override;

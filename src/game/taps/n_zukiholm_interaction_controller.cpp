@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_emitter.h"
 #include "framework/time/n_time_manager.h"
+#include "game/rewards/floating_ow.h"
 #include "game/taps/tap_effects.h"
 #include "game/taps/world_minigame_events.h"
 #include "narrative/activities/n_activity_controller.h"
@@ -84,4 +85,5 @@ void NZukiholmInteractionController::StandBackFor(int minigameActivityId, bool p
   Collider* collider = GetNode().Get<Collider>();
   if (minigameActivityId == ActivityId() || !collider) return;
   collider->SetEnabled(!playing);
+  if (const auto pin = FloatingOW::instance()) pin->ShowPin(!playing);
 }

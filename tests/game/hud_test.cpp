@@ -1,0 +1,213 @@
+#include "engine/core/node.h"
+#include "engine/core/scenes.h"
+#include "engine/core/world.h"
+#include "engine/text/text_view.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "flowchart/flowchart.h"
+#include "framework/save/save_manager.h"
+#include "framework/time/n_time_manager.h"
+#include "game/hud/menu_controller.h"
+#include "game/hud/shell_count_up.h"
+#include "game/manager/zukis_game_manager.h"
+#include "game/map/location.h"
+#include "game/rewards/story_collectibles.h"
+#include "game/ui_helpers/ui_dragger.h"
+#include "narrative/scenes/n_scene_manager.h"
+#include "narrative/tutorial/tutorial_manager.h"
+#include "platform/preferences.h"
+#include "services/camera/camera_drag.h"
+#include "services/hub/vesk.h"
+#include "services/popups/popup_navigation_controller.h"
+#include "support/engine_test.h"
+#include "support/real_input.h"
+
+namespace {
+
+using PagerTest = EngineTest;
+
+TEST_F(PagerTest, SnapsToAWholePageWithinItsLimits) {
+  struct Case {
+    float dragged, rests;
+  };
+  for (const Case each :
+       {Case{90, 0}, {120, 1000}, {-120, -1000}, {-2100, -2000}, {-2900, -2000}, {1500, 1000}}) {
+    auto& pager =
+        *Spawn("UIDragger: {DragTarget: ., Looped: false, MinX: -2000, MaxX: 1000}").Get<UIDragger>();
+    PointerEvent finger;
+    pager.OnBeginDrag(finger);
+    finger.position.x = each.dragged;
+    pager.OnDrag(finger);
+    pager.OnEndDrag(finger);
+    Wait(0.3);
+    EXPECT_EQ(pager.GetNode().LocalPosition().x, each.rests) << each.dragged;
+  }
+}
+
+TEST_F(PagerTest, ArrowsTurnAPageAndAResetCancelsTheSnap) {
+  auto& pager = *Spawn("UIDragger: {DragTarget: ., DeltaLimit: 850}").Get<UIDragger>();
+  pager.FakeSwipeLeft();
+  Wait(0.3);
+  EXPECT_EQ(pager.GetNode().LocalPosition().x, -850);
+  pager.FakeSwipeLeft();
+  pager.ResetContent();
+  Wait(0.3);
+  EXPECT_EQ(pager.GetNode().LocalPosition().x, 0);
+}
+
+using CounterTest = EngineTest;
+
+TEST_F(CounterTest, WaitsBeforeAGainButNotBeforeALoss) {
+  ShellCountUp::Variable().SetValue(1200);
+  const auto& text = *Spawn("{Label: {}, CurrencyCounter: {currencyText: .}}").Get<TextView>();
+  Frames();
+  ShellCountUp::Variable().SetValue(1300);
+  Wait(0.7);
+  EXPECT_EQ(text.Text(), "1,200");
+  Wait(1);
+  EXPECT_EQ(text.Text(), "1,300");
+  ShellCountUp::Variable().SetValue(1000);
+  Wait(0.375);
+  EXPECT_NEAR(*ShellCountUp::Shown(text), 1150, 15);
+}
+
+using CollectibleTest = EngineTest;
+
+TEST_F(CollectibleTest, AnEndedArcSurvivesUnlockingButNotLocking) {
+  Spawn(R"(
+Flowchart:
+  blocks:
+    Init:
+      - LockUnlockCollectibleCommand: {actionToDo: Unlock, collectible: 7}
+      - LockUnlockCollectibleCommand: {actionToDo: Unlock, collectible: 8}
+      - LockUnlockCollectibleCommand: {actionToDo: FinishArc, collectible: 7}
+      - LockUnlockCollectibleCommand: {actionToDo: FinishArc, collectible: 8}
+      - LockUnlockCollectibleCommand: {actionToDo: FinishArc, collectible: 9}
+      - LockUnlockCollectibleCommand: {actionToDo: Lock, collectible: {id: 8, inventory: Diary}}
+      - LockUnlockCollectibleCommand: {actionToDo: Unlock, collectible: 7}
+      - LockUnlockCollectibleCommand: {actionToDo: Unlock, collectible: 8}
+)")
+      .Get<Flowchart>()
+      ->ExecuteBlock("Init");
+  Frames(2);
+  EXPECT_EQ(Preferences::GetString(CollectiblesStoryItems::kPreference),
+            R"({"storyCollectibleItems":[{"id":7,"inventory":1,"storyArcEnded":true},)"
+            R"({"id":8,"inventory":1,"storyArcEnded":false}]})");
+}
+
+class HudTest : public EngineTest {
+ protected:
+  HudTest() {
+    TutorialManager::SetState(TutorialKeys::FinishTutorial, TutorialBlockStateType::Finished, true);
+    Scenes::Load("Game");
+    Wait(1);
+    Enter(1);
+  }
+
+  void Enter(int scene) {
+    NSceneManager::ChangeToScene(scene);
+    Wait(1.2);
+  }
+
+  void OfferTenShells() {
+    ShellCountUp::Variable().SetValue(0);
+    const auto pay = [](VariableBase& shells, int amount) {
+      shells.SetValue(shells.GetValue<int>() + amount);
+    };
+    MenuController::instance()->OpenReward(pay, 10);
+    Wait(0.5);
+  }
+
+  static void PressCollect() { World::FindByName("Collect")->Get<Button>()->Click(); }
+};
+
+TEST_F(HudTest, ARewardIsPaidOnceHoweverItsPopupGoes) {
+  const std::map<std::string, std::function<void()>> ways{
+      {"two presses", [] { PressCollect(), PressCollect(); }},
+      {"Back", [this] { RealInput(*this).Press(Key::Escape); }},
+      {"closing all", [] { Vesk::PopUp()->CloseAll(); }},
+      {"closing all while covered",
+       [this] {
+         MenuController::instance()->OpenMenu();
+         Wait(0.5);
+         EXPECT_EQ(ShellCountUp::Shells(), 0);
+         Vesk::PopUp()->CloseAll();
+       }},
+  };
+  for (const auto& [name, leave] : ways) {
+    OfferTenShells();
+    leave();
+    Wait(1);
+    EXPECT_EQ(ShellCountUp::Shells(), 10) << name;
+    EXPECT_FALSE(Vesk::PopUp()->IsAnyPopupOpen()) << name;
+  }
+
+  OfferTenShells();
+  Restart();
+  EXPECT_EQ(ShellCountUp::Shells(), 10) << "quitting";
+}
+
+TEST_F(HudTest, TheOlderMapShowsWhatIsListedAndDiscovered) {
+  Node& map = Spawn(R"(
+MapLocations:
+  notificationIcon: News
+  allLocations: [~, ~, Town, Beach, ~, ~, ~, Green]
+  locationsPerScene: [[], [3, 7], [2, 7]]
+  datesToCheck: [[], [Unknown, DateToStartOttoTier2]]
+children:
+  News:
+  Town: {Location: {sceneId: 2}}
+  Beach: {Location: {sceneId: 3}}
+  Green: {Location: {sceneId: 7}}
+)");
+  const auto shows = [&](std::string_view name) { return map.FindChild(name)->IsActive(); };
+  SaveManager::SetPersistentVariable("User", "TotalTownDiaries", 14);
+  Enter(1);
+  EXPECT_FALSE(shows("Town") || shows("Green") || shows("News"));
+  EXPECT_TRUE(shows("Beach"));
+  EXPECT_FALSE(map.FindChild("Beach")->Get<Location>()->IsEnabled());
+
+  SaveManager::SetPersistentVariable("User", "TotalTownDiaries", 15);
+  Enter(2);
+  EXPECT_TRUE(shows("Town") && shows("Green") && shows("News"));
+}
+
+TEST_F(HudTest, ABadgeThatShowsOnceIsPutOutByATap) {
+  Node& place = Spawn(R"(
+Button: {}
+Location: {sceneId: 2, notificationIcons: [{showOnlyOnce: true, dateToCheck: DateToStartOttoTier2, notificationIcon: Badge}]}
+children: {Badge: {}}
+)");
+  const auto badgeShows = [&] {
+    place.Get<Location>()->CheckNotifications();
+    return place.Child(0).IsActive();
+  };
+  SaveManager::SetPersistentVariable("Dates", "DateToStartOttoTier2",
+                                     NTimeManager::CurrentTime().AddSeconds(0.9));
+  EXPECT_FALSE(badgeShows());
+  Wait(1);
+  EXPECT_TRUE(badgeShows());
+  place.Get<Button>()->Click();
+  EXPECT_FALSE(badgeShows());
+}
+
+TEST_F(HudTest, APinPointsToAnActivityThatIsOutOfSight) {
+  Node& pin =
+      Spawn("{position: [-400, 0], CanvasGroup: {}, FollowObjectPin: {pinGroup: ., activityID: 8900}}");
+  const auto& group = *pin.Get<CanvasGroup>();
+  Enter(8);
+  Wait(3);
+  EXPECT_EQ(group.alpha, 0);
+
+  Vesk::CameraDrag()->SetRestrictPositionInsideBounds(false);
+  Vesk::CameraDrag()->SetPosition({-20, -3, -27});
+  Wait(1);
+  EXPECT_EQ(group.alpha, 1);
+  EXPECT_EQ(pin.LocalPosition().x, 400);
+
+  ZukisGameManager::OnMomentShows().Raise(true);
+  Wait(1);
+  EXPECT_EQ(group.alpha, 0);
+}
+
+}  // namespace
