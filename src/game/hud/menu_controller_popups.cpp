@@ -1,3 +1,6 @@
+#include "game/diary/diary_popup.h"
+#include "game/diary/diary_ruz_modal.h"
+#include "game/diary/items_ruz_modal.h"
 #include "game/hud/menu_controller.h"
 #include "game/hud/open_popup.h"
 #include "game/rewards/reward_pop_up_modal.h"
@@ -27,16 +30,22 @@ void MenuController::OpenOfferwall() { OpenPopup<OfferwallPopup>("Offerwall_Popu
 void MenuController::OpenCheckList() { OpenClosedOnlyByItsCross("CheckList_Popup"); }
 void MenuController::OpenArcade() { OpenClosedOnlyByItsCross("Arcade_Popup"); }
 
-void MenuController::OpenDiary() { OpenPopup<ModalWithClosePopup>("DiaryPopup"); }
+void MenuController::OpenDiary() { OpenPopup<DiaryPopup>("DiaryPopup"); }
 
 void MenuController::OpenDiaryRUZ(int id) {
   Log::Info("Diary RUZ ID: {}Opened", id);
-  OpenPopup<ModalWithClosePopup>("DiaryRUZ");
+  auto* popup = GetSelfClosingPopup<DiaryRUZModal>("DiaryRUZ");
+  if (!popup) return;
+  popup->SetDiaryID(id);
+  Vesk::PopUp()->PushNavigationItem(popup);
 }
 
 void MenuController::OpenItemRUZ(int id) {
   Log::Info("Item RUZ ID: {}Opened", id);
-  OpenPopup<ModalWithClosePopup>("ItemRUZ_Popup");
+  auto* popup = GetSelfClosingPopup<ItemsRUZModal>("ItemRUZ_Popup");
+  if (!popup) return;
+  popup->SetItemID(id);
+  Vesk::PopUp()->PushNavigationItem(popup);
 }
 
 void MenuController::OpenReward(PayOperation pay, int amount) {

@@ -4,6 +4,7 @@
 #include "engine/data/describe.h"
 #include "engine/input/input.h"
 #include "framework/time/n_time_manager.h"
+#include "game/diary/diary_waiting_list_manager.h"
 #include "game/hud/menu_controller.h"
 #include "game/hud/open_popup.h"
 #include "game/manager/reminders.h"
@@ -108,6 +109,7 @@ void ZukisGameManager::Describe(Type<ZukisGameManager>& type) {
   using Self = ZukisGameManager;
   type.Base<NGameManager>();
   type.Field("tappablesManager", &Self::tappablesManager);
+  type.Field("diaryWaitingListManager", &Self::diaryWaitingListManager);
   type.Field("halloweenDatesPatchManager", &Self::halloweenDatesPatchManager);
   type.Operation("SetNotifications", &Self::SetNotifications);
   type.Operation("CloseAppFirstTime", &Self::CloseAppFirstTime);
@@ -223,6 +225,7 @@ void ZukisGameManager::WelcomeBack() {
 }
 
 ForcedActivities ZukisGameManager::OnBeginSceneload(int, ForcedActivities forcedActivities) {
+  if (diaryWaitingListManager) diaryWaitingListManager->registeredDiaries.clear();
   if (beachCleaning() == 1 && beachUnlocked() == 0 && beachEnabledDate.Value() < NTimeManager::CurrentTime())
     SetBeachUnlocked(1);
   return forcedActivities;

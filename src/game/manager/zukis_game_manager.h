@@ -5,7 +5,15 @@
 #include "narrative/scenes/forced_activities.h"
 #include "narrative/scenes/n_game_manager.h"
 
+class DiaryWaitingListManager;
 class ZukiAudioController;
+
+namespace Quenlow::Inventory {
+class InventoryItemBase;
+}
+namespace Quenlow::NarrativeEngine {
+class NActivityController;
+}
 
 // A repair of saved dates that must run before the first scene is chosen. The world layer has the real one.
 class DatesPatch : public Component {
@@ -39,6 +47,19 @@ class ZukisGameManager : public NGameManager {
   void SetBeachCleaning(int value);
   int beachUnlocked() const;
   void SetBeachUnlocked(int value);
+
+  // The unlocks are defined in game/diary/unlocks.cpp. Each is true when a reveal follows; with an activity,
+  // the camera goes there first.
+  // Refused, and left on the waiting list, just after another reveal.
+  static bool UnlockDiary(int value, Quenlow::NarrativeEngine::NActivityController* activityController);
+  static bool UnlockDiaryFromFlowchart(int value,
+                                       Quenlow::NarrativeEngine::NActivityController* activityController);
+  static void UnlockAndShowDiary(const Quenlow::Inventory::InventoryItemBase& entry, int value);
+  // An item that is owned already is revealed again, and its count left alone.
+  static bool UnlockItem(int value);
+  static void MomentRUZEnded();
+  static void ItemRUZEnded();
+  static Handle<DiaryWaitingListManager> diaryWaitingList();
 
   // With true as a diary or item reveal starts, and false as it ends.
   static Event<bool>& OnMomentShows();
@@ -84,5 +105,6 @@ class ZukisGameManager : public NGameManager {
   void WelcomeBack();
 
   Handle<Component> tappablesManager;
+  Handle<DiaryWaitingListManager> diaryWaitingListManager;
   Handle<DatesPatch> halloweenDatesPatchManager;
 };

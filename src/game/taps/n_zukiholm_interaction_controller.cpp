@@ -5,6 +5,7 @@
 #include "engine/render/particle_emitter.h"
 #include "framework/time/n_time_manager.h"
 #include "game/rewards/floating_ow.h"
+#include "game/manager/zukis_game_manager.h"
 #include "game/taps/tap_effects.h"
 #include "game/taps/world_minigame_events.h"
 #include "narrative/activities/n_activity_controller.h"
@@ -20,6 +21,7 @@ void NZukiholmInteractionController::Describe(Type<Self>& type) {
   type.Base<NInteractionController>();
   type.Field("unlockDiaryOnInit", &Self::unlockDiaryOnInit)
       .Field("diaryIDToUnlock", &Self::diaryIDToUnlock)
+      .Names("diary id")
       .Field("setActivityDateOnInit", &Self::setActivityDateOnInit)
       .Field("activityIDToSet", &Self::activityIDToSet)
       .Field("daysFromNowToAppear", &Self::daysFromNowToAppear)
@@ -55,7 +57,7 @@ void NZukiholmInteractionController::PlanActivity() const {
 
 Routine NZukiholmInteractionController::UnlockDiary(int id) {
   co_await NextFrame();
-  if (diaryIDToUnlock >= 0) Log::Warning("There is no diary to hold entry {}", id);
+  if (diaryIDToUnlock >= 0) ZukisGameManager::UnlockDiary(id, GetNode().Get<NActivityController>());
 }
 
 void NZukiholmInteractionController::PlayTapParticle(float x, float y) {

@@ -37,8 +37,10 @@ class NavigationItem : public Component {
   virtual void Close();
   virtual void CloseWithoutWaitingForAnimation();
   // Hides it under another popup, and brings it back.
-  void Save();
+  virtual void Save();
   void ReOpen();
+  // Popped, or closed with all the others. Being covered is not leaving.
+  virtual void OnLeftStack() {}
 
   virtual void OnOpenAnimationEnds();
   virtual void OnCloseAnimationEnds();

@@ -97,18 +97,21 @@ void PopupNavigationController::Pop(void (NavigationItem::*close)()) {
   ReturnToCache(*top);
   (top->*close)();
   if (NavigationItem* uncovered = Top()) uncovered->ReOpen();
+  top->OnLeftStack();
 }
 
 void PopupNavigationController::CloseAll() {
   const NavigationItem* top = Top();
   const auto closing = std::exchange(navigationStack, {});
   for (const auto& item : closing | std::views::reverse) {
-    if (!item) continue;
-    ReturnToCache(*item);
-    if (item.Get() == top)
-      item->Close();
+    NavigationItem* leaving = item.Get();
+    if (!leaving) continue;
+    ReturnToCache(*leaving);
+    if (leaving == top)
+      leaving->Close();
     else
-      item->GetNode().SetActive(false);
+      leaving->GetNode().SetActive(false);
+    leaving->OnLeftStack();
     if (item && item->memoryType == MemoryPopupType::Disposable) item->GetNode().Destroy();
   }
 }

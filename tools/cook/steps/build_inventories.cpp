@@ -20,6 +20,8 @@ SourceValue BuildItem(Sources& sources, const ItemSource& item) {
   if (!sources.names.Declare("item", fmt::format("{}/{}", type, item.id)) ||
       !sources.names.Declare("item", type + "/" + item.name))
     sources.problems.Add(origin, "another item of this type has the same id or name");
+  if (item.type == eInventoryType::Diary) sources.names.Declare("diary id", std::to_string(item.id));
+  if (item.type == eInventoryType::Items) sources.names.Declare("item id", std::to_string(item.id));
 
   VariableDefinition count{.collection = type, .name = composite, .owner = "InventoryManager"};
   if (const SourceValue* start = item.file->Find("start")) count.defaultValue = start->Text();

@@ -114,6 +114,20 @@ class Composer {
     if (hasScript && kind == "Character") SetUnlessGiven(record, "flowchartId", fileName);
 
     if (LinkLook(path)) Set(record, "activityController", path + "/Look");
+    if (const auto entry = record.Take("diary")) UnlockOnSight(path, *entry);
+  }
+
+  // The look's tap handler is what unlocks the entry.
+  void UnlockOnSight(const std::string& path, const SourceValue& entry) {
+    if (const auto look = sources.documents.find(path + "/Look"); look != sources.documents.end()) {
+      for (SourceValue& component : look->second.items)
+        if (component.key.ends_with("InteractionController") && component.key != "NInteractionController") {
+          Set(component, "unlockDiaryOnInit", true);
+          component.Set("diaryIDToUnlock", entry);
+          return;
+        }
+    }
+    sources.problems.Add(entry.origin, "a diary entry needs a look built on Activities/_Base/Narrative");
   }
 
   // Scripts are found by their name in one folder.

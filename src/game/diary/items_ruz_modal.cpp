@@ -1,0 +1,33 @@
+#include "game/diary/items_ruz_modal.h"
+
+#include <fmt/format.h>
+
+#include "engine/data/describe.h"
+#include "engine/text/text_view.h"
+#include "engine/ui/image.h"
+#include "game/manager/zukis_game_manager.h"
+#include "narrative/inventory/inventories_record.h"
+#include "services/localisation/localisation.h"
+
+namespace Quenlow::CentrilizedManager {
+
+REGISTER_TYPE(ItemsRUZModal);
+
+void ItemsRUZModal::Describe(Type<ItemsRUZModal>& type) {
+  type.Base<RevealModal>().Field("itemPicture", &ItemsRUZModal::itemPicture);
+  type.Field("itemDescription", &ItemsRUZModal::itemDescription);
+}
+
+void ItemsRUZModal::SetItemID(int value) {
+  Begin();
+  const InventoryItemBase* item =
+      InventoriesRecord::GetItemFromInventoryTypeAndId(eInventoryType::Items, value);
+  if (!item) return;
+  localizationstring = fmt::format("Item_{:04}", value + 1);
+  itemPicture->SetSprite(item->Sprite());
+  itemDescription->SetText(Localisation::Text(localizationstring));
+}
+
+void ItemsRUZModal::OnRevealEnded() { ZukisGameManager::ItemRUZEnded(); }
+
+}  // namespace Quenlow::CentrilizedManager
