@@ -1,6 +1,7 @@
 // The script commands that read and write the dates between which an activity may appear.
 
 #include "dialogue/activity/activity_command.h"
+#include "dialogue/activity/dialog_alerts.h"
 #include "engine/data/describe.h"
 #include "flowchart/variables/variables.h"
 #include "narrative/calendar/n_activities_appear_dates.h"
@@ -9,7 +10,6 @@
 #include "narrative/records/n_scene_data.h"
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "platform/preferences.h"
 
 // What they share: the activity's record, and the variable that gives or takes the date.
 class AppearDateCommand : public ActivityCommand {
@@ -57,10 +57,7 @@ class SetActivityStartAppearDate : public AppearDateCommand {
  private:
   void ActOn(const NActivityData& activity, NDateRange range) override {
     activity.ExclusionDependencies().SetAppearDateRange({StartDate(), range.EndDate()});
-    if (showAlertDialog) {
-      Preferences::SetInt(fmt::format("DialogAlert-{}", activityId), 1);
-      Preferences::SetString(fmt::format("DialogAlertDate-{}", activityId), DateTime::Min().ToString());
-    }
+    if (showAlertDialog) DialogAlerts::MakePermanent(std::to_string(activityId));
     if (mode == AppearMode::NeverAgain)
       activity.Scene()->RuntimeData().RemovePriorityActivities({activityId});
   }

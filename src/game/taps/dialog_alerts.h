@@ -1,23 +1,8 @@
 #pragma once
 
-#include <string_view>
+#include "dialogue/activity/dialog_alerts.h"
 
-// What is stored about the badges that float over activities with something new to say. An id is an
-// activity's, in decimal.
-namespace DialogAlerts {
-
-// The badge shows whenever the activity is spawned, starting now.
-void MakePermanent(std::string_view id);
-void Discard(std::string_view id);
-bool IsAskedFor(std::string_view id);
-
-// For an hour.
-void Snooze(std::string_view id);
-bool IsSnoozed(std::string_view id);
-
-}  // namespace DialogAlerts
-
-// A tap handler with such a badge.
+// A tap handler with an alert badge.
 class DialogAlertOwner {
  public:
   virtual ~DialogAlertOwner() = default;

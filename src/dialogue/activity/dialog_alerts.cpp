@@ -1,4 +1,4 @@
-#include "game/taps/dialog_alerts.h"
+#include "dialogue/activity/dialog_alerts.h"
 
 #include "framework/time/n_time_manager.h"
 #include "platform/clock.h"

@@ -1,0 +1,263 @@
+#include "engine/input/pointer_event.h"
+#include "engine/physics/collider.h"
+#include "game/manager/zukis_game_manager.h"
+#include "game/taps/narrative_interaction_controller.h"
+#include "game/taps/picture_camera_status.h"
+#include "game/taps/world_minigame_events.h"
+#include "game/tutorial/zuki_tutorial_controller.h"
+#include "narrative/activities/n_activity_controller.h"
+#include "narrative/calendar/n_activities_appear_dates.h"
+#include "narrative/registry/vesk_flowchart.h"
+#include "narrative/scenes/n_scene_controller.h"
+#include "narrative/scenes/n_scene_manager.h"
+#include "narrative/tutorial/tutorial_manager.h"
+#include "platform/clock.h"
+#include "platform/local_notifications.h"
+#include "platform/preferences.h"
+#include "services/camera/camera_drag.h"
+#include "services/hub/vesk.h"
+#include "services/popups/popup_navigation_controller.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using enum TutorialKeys;
+
+void MarkFinished(std::initializer_list<TutorialKeys> keys) {
+  for (const TutorialKeys key : keys) TutorialManager::SetState(key, Quenlow::TutorialBlockStateType::Finished, true);
+}
+
+class GameManagerTest : public EngineTest {
+ public:
+  void StartGame() {
+    Spawn("extends: Scenes/Game");
+    Wait(1);
+  }
+
+  void StartAfterTutorial() {
+    MarkFinished({IntroVideo, CabinIntro, ShellFarm, SceneChange, TownIntro, Pelican, FinishTutorial, TownFirstTime,
+                  CabinFirstTime});
+    StartGame();
+  }
+
+  NarrativeInteractionController& Visit(int activityId) {
+    NSceneManager::ChangeToScene(activityId / 1000, std::vector{activityId});
+    Wait(2);
+    const auto* activity = NSceneManager::CurrentScene()->GetGeneratedActivityControllerById(activityId);
+    return *activity->GetNode().Get<NarrativeInteractionController>();
+  }
+
+  Flowchart& Run(const std::string& commands) {
+    Node& node =
+        Spawn("Flowchart:\n  variables: {id: 0, cost: 7, flag: true}\n  blocks: {Init: [" + commands + "]}");
+    Flowchart& script = *node.Get<Flowchart>();
+    script.ExecuteBlock("Init");
+    EXPECT_FALSE(script.HasExecutingBlocks()) << commands;
+    return script;
+  }
+};
+
+TEST_F(GameManagerTest, TheTutorialChoosesTheFirstSceneAndHoldsTheBackKey) {
+  MarkFinished({IntroVideo});
+  NSceneManager::SetLastLoadedSceneId(2);
+  StartGame();
+  EXPECT_EQ(NSceneManager::CurrentSceneId(), 1);
+  EXPECT_FALSE(PopupNavigationController::AllowBackButton());
+
+  // A town intro without its pelican is played again.
+  MarkFinished({CabinIntro, ShellFarm, SceneChange, TownIntro});
+  Restart();
+  StartGame();
+  EXPECT_EQ(NSceneManager::CurrentSceneId(), 2);
+  EXPECT_FALSE(TutorialManager::Finished(TownIntro));
+  EXPECT_TRUE(TutorialManager::Finished(SceneChange));
+}
+
+TEST_F(GameManagerTest, AHalfDoneCabinTutorialIsRewoundOncePerRun) {
+  MarkFinished({IntroVideo, CabinIntro, ShellFarm});
+  EXPECT_FALSE(ZukiTutorialController::Finished());
+  EXPECT_FALSE(TutorialManager::Finished(CabinIntro));
+  EXPECT_FALSE(TutorialManager::Finished(ShellFarm));
+
+  MarkFinished({CabinIntro});
+  ZukiTutorialController::Finished();
+  EXPECT_TRUE(TutorialManager::Finished(CabinIntro));
+}
+
+TEST_F(GameManagerTest, StartingRepairsTheLevelAndAnUnknownLastScene) {
+  SaveManager::SetPersistentVariable("System", "Level", 9);
+  NSceneManager::SetLastLoadedSceneId(77);
+  StartAfterTutorial();
+  EXPECT_EQ(SaveManager::GetPersistentVariable<int>("System", "Level"), 0);
+  EXPECT_TRUE(NSceneManager::GetUnlockedScenes().contains(NSceneManager::CurrentSceneId()));
+  EXPECT_EQ(NSceneManager::LastLoadedSceneId(), NSceneManager::CurrentSceneId());
+}
+
+TEST_F(GameManagerTest, TheBeachOpensAtTheFirstLoadAfterItsCleaningEnds) {
+  StartAfterTutorial();
+  ZukisGameManager& manager = *ZukisGameManager::Instance();
+  manager.SetBeachCleaning(1);
+  manager.beachEnabledDate.SetValue(Clock::Now().AddHours(1));
+  Visit(1106);
+  EXPECT_EQ(manager.beachUnlocked(), 0);
+  Clock::Skip(TimeSpan::FromHours(1));
+  Visit(1106);
+  EXPECT_EQ(manager.beachUnlocked(), 1);
+}
+
+TEST_F(GameManagerTest, AHarvestWithinHalfAMinuteCountsAsForgotten) {
+  StartAfterTutorial();
+  for (const auto& [ahead, delay] : {std::pair{30.9, 15}, {31.5, 31}, {-5, 15}}) {
+    ZukisGameManager::Instance()->harvestDate.SetValue(Clock::Now().AddSeconds(ahead));
+    ZukisGameManager::Instance()->SetNotifications();
+    EXPECT_EQ(LocalNotifications::Scheduled().front().fireDate, Clock::Now().AddSeconds(delay)) << ahead;
+  }
+}
+
+TEST_F(GameManagerTest, StoriesAfterTheTutorialGetTheirDatesOnce) {
+  MarkFinished({FinishTutorial});
+  SaveManager::SetPersistentVariable("User", "TotalDiaries", 5);
+  const DateTime start = Clock::Now();
+  const std::string controller = R"(
+ZukiTutorialController:
+  activitiesToSet:
+    - {id: 1302, monthsFromNow: 1, daysFromNow: 2, showAlertInFirstAppear: true}
+    - {id: 2400, hoursFromNow: 3, SaveManangerVariableToSafeAppearDate: BeachCleanEnd,
+       showAlertInFirstAppear: true, checkIfOldUserToSkipWait: true})";
+  Spawn(controller);
+  EXPECT_EQ(NActivitiesAppearDates::GetDate(1302).StartDate(), start.AddMonths(1).AddDays(2));
+  EXPECT_EQ(NActivitiesAppearDates::GetDate(2400).StartDate(), start.AddHours(3));
+  EXPECT_EQ(SaveManager::GetPersistentVariable<DateTime>("Dates", "BeachCleanEnd"), start.AddHours(-1));
+  EXPECT_FALSE(DialogAlerts::IsAskedFor("1302"));
+  EXPECT_TRUE(DialogAlerts::IsAskedFor("2400"));
+
+  NActivitiesAppearDates::RemoveSetDate(1302, true);
+  Clock::Skip(TimeSpan::FromDays(1));
+  auto& again = *Spawn(controller).Get<ZukiTutorialController>();
+  EXPECT_FALSE(NActivitiesAppearDates::IsDateSet(1302));
+  again.OnFinishCabinFirstTime();
+  EXPECT_TRUE(NActivitiesAppearDates::IsDateSet(1302));
+  EXPECT_EQ(NActivitiesAppearDates::GetDate(2400).StartDate(), start.AddHours(3));
+}
+
+TEST_F(GameManagerTest, ABasicStepShowsItsThingsUntilItIsFinished) {
+  Node& step = Spawn(R"(
+BasicTutorialBlock: {key: IntroVideo, objectsToShow: [Hint]}
+children: {Hint: {active: false}})");
+  ASSERT_TRUE(TutorialManager::Trigger(IntroVideo));
+  EXPECT_TRUE(step.Child(0).IsActive());
+  TutorialManager::Finish(IntroVideo);
+  EXPECT_FALSE(step.Child(0).IsActive());
+}
+
+TEST_F(GameManagerTest, EachTestOfTheGateStopsATap) {
+  StartAfterTutorial();
+  NarrativeInteractionController& handler = Visit(1106);
+  const Block& init = *handler.Flowchart()->FindBlock("Init");
+  const auto tapPasses = [&](Node& pressed) {
+    const int before = init.GetExecutionCount();
+    PointerEvent event;
+    event.pressedNode = &pressed;
+    handler.OnPointerClick(event);
+    return init.GetExecutionCount() > before;
+  };
+  Node& self = handler.GetNode();
+
+  EXPECT_FALSE(tapPasses(self.Child(0)));
+  PictureCameraStatus::SetCameraStatus(true);
+  EXPECT_FALSE(tapPasses(self));
+  PictureCameraStatus::SetCameraStatus(false);
+  Vesk::CameraDrag()->Focus(*handler.ActivityController(), true);
+  EXPECT_FALSE(tapPasses(self));
+  Vesk::CameraDrag()->ResetToStateBeforeFocus();
+  Block::lastBlockExcecution() = Clock::Now().AddSeconds(-0.4);
+  EXPECT_FALSE(tapPasses(self));
+  EXPECT_FALSE(Preferences::HasKey("DialogAlertDate-1106"));
+
+  Block::lastBlockExcecution() = Clock::Now().AddHours(1);
+  EXPECT_TRUE(tapPasses(self));
+  Wait(1);
+  EXPECT_FALSE(tapPasses(self)) << "his line is still on screen";
+}
+
+TEST_F(GameManagerTest, AMinigameTakesTheTapsOfEveryOtherActivity) {
+  StartAfterTutorial();
+  const Collider& collider = *Visit(1106).InteractionCollider();
+  WorldMinigameEvents::onMinigameStart().Raise(1106);
+  EXPECT_TRUE(collider.IsEnabled());
+  WorldMinigameEvents::onMinigameStart().Raise(3012);
+  EXPECT_FALSE(collider.IsEnabled());
+  WorldMinigameEvents::onMinigameEnds().Raise(3012);
+  EXPECT_TRUE(collider.IsEnabled());
+}
+
+TEST_F(GameManagerTest, AppearingPlansAnotherActivityUnlessThatIsPlanned) {
+  auto& handler = *Spawn("NarrativeInteractionController: {setActivityDateOnInit: true, activityIDToSet: 1302, "
+                         "daysFromNowToAppear: 1, minutesFromNowToAppear: 5}")
+                       .Get<NarrativeInteractionController>();
+  const DateTime planned = Clock::Now().AddDays(1).AddMinutes(5);
+  const DateTime end = Clock::Now().AddDays(9);
+  const DateTime other = Clock::Now().AddDays(3);
+  for (const auto& [before, after] :
+       {std::pair{DateTime::Min(), planned}, {DateTime::Max(), planned}, {other, other}}) {
+    NActivitiesAppearDates::AddDate(1302, {before, end}, true);
+    handler.Init();
+    EXPECT_EQ(NActivitiesAppearDates::GetDate(1302), NDateRange(after, end));
+  }
+}
+
+TEST_F(GameManagerTest, AScriptShowsAndSnoozesABadge) {
+  StartAfterTutorial();
+  const Handle<Node> badge = Visit(1106).Alert();
+  const auto shownAfter = [&](const std::string& action) {
+    Run("{ShowAlertDialog: {activityId: 1106, action: " + action + "}}");
+    return badge->IsActive();
+  };
+  EXPECT_TRUE(shownAfter("ShowOnce"));
+  EXPECT_FALSE(shownAfter("HideOnce"));
+  EXPECT_FALSE(shownAfter("ShowOnce"));
+  EXPECT_FALSE(shownAfter("SetAlertAsPermanent"));
+  EXPECT_TRUE(Visit(1106).Alert()->IsActive());
+}
+
+TEST_F(GameManagerTest, AStoryReminderFallsInItsIslandersHoursTomorrow) {
+  Clock::Set(DateTime(2030, 3, 12, 22, 40));
+  const auto due = [&](const std::string& name, const std::string& tier) {
+    Run("{SetActivityNotification: {name: " + name + ", tier: " + tier + "}}");
+    return DateTime::Parse(Preferences::GetString("Notification_" + name + "_" + tier)).value();
+  };
+  const auto between = [](DateTime from, DateTime to) { return testing::AllOf(testing::Ge(from), testing::Le(to)); };
+  EXPECT_THAT(due("Daisy", "Tier1"), between({2030, 3, 13, 13, 41}, {2030, 3, 13, 16, 39}));
+  EXPECT_EQ(due("Daisy", "Tier2"), Clock::Now());
+  SaveManager::SetPersistentVariable("Friendship", "Friendship_4_Dazi", 5);
+  EXPECT_THAT(due("Dazi", "Tier1"), between({2030, 3, 15, 20, 41}, {2030, 3, 15, 22, 39}));
+}
+
+TEST_F(GameManagerTest, BuyingByVariablePaysOnlyForWhatTheStoreHas) {
+  ZukisGameManager::SetShellsCount(100);
+  const auto buys = [&](int id, const std::string& product) {
+    return Run("{Set: $id = " + std::to_string(id) + "}, {TryBuyVariable: {Store: Stores/Gigi, itemInventoryId: $id, " +
+               "product: " + product + "}, then: [Stop], else: [{Set: $flag = false}]}")
+        .GetBooleanVariable("flag");
+  };
+  EXPECT_FALSE(buys(331, "false")) << "she has no services";
+  EXPECT_FALSE(buys(300, "true")) << "that is Mumu's";
+  EXPECT_EQ(ZukisGameManager::ShellsCount(), 100);
+  EXPECT_TRUE(buys(331, "true"));
+  EXPECT_TRUE(buys(330, "true"));
+  EXPECT_EQ(ZukisGameManager::ShellsCount(), 40);
+
+  const Flowchart& soldOut =
+      Run("{GetRandomStoreItem: {Store: Stores/Gigi, itemIdVariable: $id, itemCostVariable: $cost}}");
+  EXPECT_EQ(soldOut.GetIntegerVariable("id"), -1);
+}
+
+TEST_F(GameManagerTest, WithoutAnAdapterAnAdvertEndsAtOnce) {
+  for (const std::string mode : {"Video", "Interstitial", "Offerwall"}) {
+    const Flowchart& script = Run("{ShowAd: {AdMode: " + mode + ", Completed: $flag, RewardReturn: $cost}}");
+    EXPECT_FALSE(script.GetBooleanVariable("flag"));
+    EXPECT_EQ(script.GetIntegerVariable("cost"), 0);
+  }
+}
+
+}  // namespace
