@@ -1,12 +1,17 @@
+#include "engine/core/world.h"
 #include "engine/input/pointer_event.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "game/manager/zukis_game_manager.h"
 #include "game/taps/narrative_interaction_controller.h"
 #include "game/taps/picture_camera_status.h"
+#include "game/taps/tap_effects.h"
 #include "game/taps/world_minigame_events.h"
 #include "game/tutorial/zuki_tutorial_controller.h"
 #include "narrative/activities/n_activity_controller.h"
 #include "narrative/calendar/n_activities_appear_dates.h"
+#include "narrative/inventory/inventories_record.h"
+#include "narrative/inventory/inventory_record_base.h"
 #include "narrative/registry/vesk_flowchart.h"
 #include "narrative/scenes/n_scene_controller.h"
 #include "narrative/scenes/n_scene_manager.h"
@@ -24,7 +29,8 @@ namespace {
 using enum TutorialKeys;
 
 void MarkFinished(std::initializer_list<TutorialKeys> keys) {
-  for (const TutorialKeys key : keys) TutorialManager::SetState(key, Quenlow::TutorialBlockStateType::Finished, true);
+  for (const TutorialKeys key : keys)
+    TutorialManager::SetState(key, Quenlow::TutorialBlockStateType::Finished, true);
 }
 
 class GameManagerTest : public EngineTest {
@@ -35,8 +41,8 @@ class GameManagerTest : public EngineTest {
   }
 
   void StartAfterTutorial() {
-    MarkFinished({IntroVideo, CabinIntro, ShellFarm, SceneChange, TownIntro, Pelican, FinishTutorial, TownFirstTime,
-                  CabinFirstTime});
+    MarkFinished({IntroVideo, CabinIntro, ShellFarm, SceneChange, TownIntro, Pelican, FinishTutorial,
+                  TownFirstTime, CabinFirstTime});
     StartGame();
   }
 
@@ -86,9 +92,12 @@ TEST_F(GameManagerTest, AHalfDoneCabinTutorialIsRewoundOncePerRun) {
 
 TEST_F(GameManagerTest, StartingRepairsTheLevelAndAnUnknownLastScene) {
   SaveManager::SetPersistentVariable("System", "Level", 9);
+  const auto& diary = InventoriesRecord::GetInventoryDictionary(eInventoryType::Diary)->InventoryObjects();
+  diary.at(0).AddPersistent(1);
+  diary.at(1).AddPersistent(2);
   NSceneManager::SetLastLoadedSceneId(77);
   StartAfterTutorial();
-  EXPECT_EQ(SaveManager::GetPersistentVariable<int>("System", "Level"), 0);
+  EXPECT_EQ(SaveManager::GetPersistentVariable<int>("System", "Level"), 1);
   EXPECT_TRUE(NSceneManager::GetUnlockedScenes().contains(NSceneManager::CurrentSceneId()));
   EXPECT_EQ(NSceneManager::LastLoadedSceneId(), NSceneManager::CurrentSceneId());
 }
@@ -180,6 +189,15 @@ TEST_F(GameManagerTest, EachTestOfTheGateStopsATap) {
   EXPECT_FALSE(tapPasses(self)) << "his line is still on screen";
 }
 
+TEST_F(GameManagerTest, OnlyTheInterfaceKeepsATouchFromSparkling) {
+  StartAfterTutorial();
+  const auto overInterface = [](Vec3 worldPoint) {
+    return TapFXController::IsPointerOverUIObject(Vec2(Camera::Main()->WorldToScreen(worldPoint)));
+  };
+  EXPECT_FALSE(overInterface(Visit(1106).InteractionCollider()->WorldCentre()));
+  EXPECT_TRUE(overInterface(World::FindByName("MapButton")->Position()));
+}
+
 TEST_F(GameManagerTest, AMinigameTakesTheTapsOfEveryOtherActivity) {
   StartAfterTutorial();
   const Collider& collider = *Visit(1106).InteractionCollider();
@@ -192,8 +210,9 @@ TEST_F(GameManagerTest, AMinigameTakesTheTapsOfEveryOtherActivity) {
 }
 
 TEST_F(GameManagerTest, AppearingPlansAnotherActivityUnlessThatIsPlanned) {
-  auto& handler = *Spawn("NarrativeInteractionController: {setActivityDateOnInit: true, activityIDToSet: 1302, "
-                         "daysFromNowToAppear: 1, minutesFromNowToAppear: 5}")
+  auto& handler = *Spawn(
+                       "NarrativeInteractionController: {setActivityDateOnInit: true, activityIDToSet: 1302, "
+                       "daysFromNowToAppear: 1, minutesFromNowToAppear: 5}")
                        .Get<NarrativeInteractionController>();
   const DateTime planned = Clock::Now().AddDays(1).AddMinutes(5);
   const DateTime end = Clock::Now().AddDays(9);
@@ -226,7 +245,9 @@ TEST_F(GameManagerTest, AStoryReminderFallsInItsIslandersHoursTomorrow) {
     Run("{SetActivityNotification: {name: " + name + ", tier: " + tier + "}}");
     return DateTime::Parse(Preferences::GetString("Notification_" + name + "_" + tier)).value();
   };
-  const auto between = [](DateTime from, DateTime to) { return testing::AllOf(testing::Ge(from), testing::Le(to)); };
+  const auto between = [](DateTime from, DateTime to) {
+    return testing::AllOf(testing::Ge(from), testing::Le(to));
+  };
   EXPECT_THAT(due("Daisy", "Tier1"), between({2030, 3, 13, 13, 41}, {2030, 3, 13, 16, 39}));
   EXPECT_EQ(due("Daisy", "Tier2"), Clock::Now());
   SaveManager::SetPersistentVariable("Friendship", "Friendship_4_Dazi", 5);
@@ -236,8 +257,9 @@ TEST_F(GameManagerTest, AStoryReminderFallsInItsIslandersHoursTomorrow) {
 TEST_F(GameManagerTest, BuyingByVariablePaysOnlyForWhatTheStoreHas) {
   ZukisGameManager::SetShellsCount(100);
   const auto buys = [&](int id, const std::string& product) {
-    return Run("{Set: $id = " + std::to_string(id) + "}, {TryBuyVariable: {Store: Stores/Gigi, itemInventoryId: $id, " +
-               "product: " + product + "}, then: [Stop], else: [{Set: $flag = false}]}")
+    return Run("{Set: $id = " + std::to_string(id) +
+               "}, {TryBuyVariable: {Store: Stores/Gigi, itemInventoryId: $id, " + "product: " + product +
+               "}, then: [Stop], else: [{Set: $flag = false}]}")
         .GetBooleanVariable("flag");
   };
   EXPECT_FALSE(buys(331, "false")) << "she has no services";

@@ -40,7 +40,8 @@ std::string AutomaticPlacement(const Flowchart& flowchart) {
   const std::string id = std::to_string(activity->Id());
   const auto* data = NCharacterActivityData::From(*activity->Data());
   if (!data) return id;
-  return id + "_" + (data->HasCharacters() ? data->Characters().front()->GetNode().Name() : "CharacterUnnamed");
+  return id + "_" +
+         (data->HasCharacters() ? data->Characters().front()->GetNode().Name() : "CharacterUnnamed");
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ class ShowAd : public Command {
 
   CommandInfo Info() const override {
     return {"Quenlow/Ads", "Show Ad",
-            "The placement name serves video ads only. It is made of the activity id and the first character's name."};
+            "The placement name serves video ads only. It is made of the activity id and the first "
+            "character's name."};
   }
   std::string GetSummary() const override {
     if (AdMode != adType::Video) return std::string(EnumName(AdMode));
@@ -93,7 +95,8 @@ class ShowAd : public Command {
     if (!reward.PlacementName.empty()) PlacementNameReturn.SetValue(reward.PlacementName);
     RewardNameReturn.SetValue(reward.Type);
     RewardReturn.SetValue(static_cast<int>(reward.Amount));
-    Log::Debug("Video Reward Placement: {} Reward: {} Amount: {}", reward.PlacementName, reward.Type, reward.Amount);
+    Log::Debug("Video Reward Placement: {} Reward: {} Amount: {}", reward.PlacementName, reward.Type,
+               reward.Amount);
     Continue();
   }
 

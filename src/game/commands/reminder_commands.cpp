@@ -51,13 +51,19 @@ class SetActivityNotification : public Command {
 
   int MinutesIntoTomorrow() const {
     switch (name) {
-      case TriggerName::Daisy: return Around(780, 179);
-      case TriggerName::Boaris: return Around(780, 179) + FriendshipExtra("Friendship_1_Boaris");
+      case TriggerName::Daisy:
+        return Around(780, 179);
+      case TriggerName::Boaris:
+        return Around(780, 179) + FriendshipExtra("Friendship_1_Boaris");
       case TriggerName::Store:
-      case TriggerName::Gigi: return Around(480, 299);
-      case TriggerName::Dazi: return Around(1200, 119) + FriendshipExtra("Friendship_4_Dazi");
-      case TriggerName::Gogo: return Around(600, 59);
-      case TriggerName::None: break;
+      case TriggerName::Gigi:
+        return Around(480, 299);
+      case TriggerName::Dazi:
+        return Around(1200, 119) + FriendshipExtra("Friendship_4_Dazi");
+      case TriggerName::Gogo:
+        return Around(600, 59);
+      case TriggerName::None:
+        break;
     }
     return 0;
   }
@@ -103,8 +109,8 @@ enum class AvailableCharacters {
   Beach
 };
 // clang-format on
-DESCRIBE_ENUM(AvailableCharacters, Gigi, Boaris, Daisy, Gogo, Dazi, Tiki, Otto, Mumu, Axolotl, Platy, Wawa, Bubu,
-              Brad, Gomi, Pigmeos, Eyessac, Beach);
+DESCRIBE_ENUM(AvailableCharacters, Gigi, Boaris, Daisy, Gogo, Dazi, Tiki, Otto, Mumu, Axolotl, Platy, Wawa,
+              Bubu, Brad, Gomi, Pigmeos, Eyessac, Beach);
 
 class EnableCharacterForTaskList : public Command {
  public:

@@ -104,7 +104,8 @@ class SendEngineAnalitic : public AnalyticsCommand {
 REGISTER_TYPE(SendEngineAnalitic);
 
 constexpr std::string_view kLanguageHelp =
-    "Set the active language for the scene. A Localization object with a localization file must be present in "
+    "Set the active language for the scene. A Localization object with a localization file must be present "
+    "in "
     "the scene.";
 
 class VeskSetLanguage : public ServiceCommand {

@@ -26,7 +26,8 @@ class TryBuyVariable : public TryBuy {
 
   bool EvaluateCondition() override {
     itemIds = -1;
-    if (itemInventoryId) Store->GetProductByInventoryID(eInventoryType::Items, itemInventoryId->Value(), itemIds);
+    if (itemInventoryId)
+      Store->GetProductByInventoryID(eInventoryType::Items, itemInventoryId->Value(), itemIds);
     // The index is a product's, so there may be no service in its place.
     if (!product && itemIds >= std::ssize(Store->servicesIds)) return false;
     return TryBuy::EvaluateCondition();
@@ -44,7 +45,8 @@ class ItemsAvailableInStoreCommand : public Condition {
   }
 
   CommandInfo Info() const override {
-    return {"Quenlow/Store", "Store Has Items", "Checks if selected store still has items not in player inventory"};
+    return {"Quenlow/Store", "Store Has Items",
+            "Checks if selected store still has items not in player inventory"};
   }
   std::string GetSummary() const override {
     return Store ? "Checking " + Store->storeName + " store" : "No store assigned";
@@ -53,7 +55,9 @@ class ItemsAvailableInStoreCommand : public Condition {
 
  protected:
   bool HasNeededProperties() const override { return static_cast<bool>(Store); }
-  bool EvaluateCondition() override { return !Store->GetAvailableProducts(NTimeManager::CurrentTime()).empty(); }
+  bool EvaluateCondition() override {
+    return !Store->GetAvailableProducts(NTimeManager::CurrentTime()).empty();
+  }
 
  private:
   Handle<NStoreObject> Store;
@@ -82,8 +86,8 @@ class GetRandomStoreItem : public Command {
 
     const ProductObject* product = Random::Pick(products);
     const int index = Store->GetIndexOfProduct(product);
-    Log::Debug("<color=lime>Product: {} | id: {} | storeIndex: {}</color>", product->name(), product->inventoryId,
-               index);
+    Log::Debug("<color=lime>Product: {} | id: {} | storeIndex: {}</color>", product->name(),
+               product->inventoryId, index);
     Answer(product->inventoryId, Store->getPrice(index, now, true));
   }
 

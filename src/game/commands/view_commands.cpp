@@ -48,7 +48,9 @@ REGISTER_TYPE(ShellParticlesCommand);
 // The world takes no taps from here until the camera is reset.
 class CameraFocusCommand : public ActivityCommand {
  public:
-  CommandInfo Info() const override { return {"Quenlow/Zuki", "Focus Camera", "Focuses camera on activity with id"}; }
+  CommandInfo Info() const override {
+    return {"Quenlow/Zuki", "Focus Camera", "Focuses camera on activity with id"};
+  }
 
  private:
   void Act() override {
@@ -136,7 +138,9 @@ class ToggleMenuButtonCommand : public HudCommand {
 REGISTER_TYPE(ToggleMenuButtonCommand);
 
 class ToggleShellsUICommand : public HudCommand {
-  CommandInfo Info() const override { return {"Quenlow/Zuki", "Toggle Shell UI", "Hides or shows Shells UI"}; }
+  CommandInfo Info() const override {
+    return {"Quenlow/Zuki", "Toggle Shell UI", "Hides or shows Shells UI"};
+  }
   void Toggle(MenuController& hud) override { hud.ToggleCurrency(show); }
 };
 REGISTER_TYPE(ToggleShellsUICommand);

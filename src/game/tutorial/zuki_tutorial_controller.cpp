@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "dialogue/activity/dialog_alerts.h"
 #include "engine/data/describe.h"
 #include "framework/save/save_manager.h"
 #include "framework/time/n_time_manager.h"
-#include "dialogue/activity/dialog_alerts.h"
 #include "narrative/calendar/n_activities_appear_dates.h"
 #include "narrative/records/n_activity_database.h"
 #include "narrative/tutorial/tutorial_manager.h"
