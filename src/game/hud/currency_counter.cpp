@@ -20,12 +20,4 @@ void CurrencyCounter::OnFirstFrame() { ShellCountUp::Show(*currencyText, ShellCo
 
 void CurrencyCounter::OnDisable() { ShellCountUp::Variable().ChangeVariableEvent.RemoveAllOf(this); }
 
-void CurrencyCounter::OnShellsChanged() {
-  const int shells = ShellCountUp::Shells();
-  const std::optional<int> shown = ShellCountUp::Shown(*currencyText);
-  if (shown)
-    Start(
-        ShellCountUp::Count(currencyText, *shown, shells, shells > *shown ? ShellCountUp::kWaitForIcons : 0));
-  else
-    ShellCountUp::Show(*currencyText, shells);
-}
+void CurrencyCounter::OnShellsChanged() { Start(ShellCountUp::CatchUp(currencyText)); }

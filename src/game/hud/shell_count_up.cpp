@@ -32,4 +32,12 @@ Routine Count(Handle<TextView> counter, int from, int to, float wait, float seco
   Show(*counter, Shells());
 }
 
+Routine CatchUp(Handle<TextView> counter) {
+  const int shells = Shells();
+  if (const std::optional<int> shown = Shown(*counter))
+    co_await Count(counter, *shown, shells, shells > *shown ? kWaitForIcons : 0);
+  else
+    Show(*counter, shells);
+}
+
 }  // namespace ShellCountUp

@@ -28,5 +28,7 @@ std::optional<int> Shown(const TextView& counter);
 // Waits, if asked to, and then runs the counter from one number to the other. Counts may overlap and end in
 // any order, so each ends on the shells that the player has by then.
 Routine Count(Handle<TextView> counter, int from, int to, float wait, float seconds = kSeconds);
+// Counts from what it shows to what the player has, and waits first if that is more.
+Routine CatchUp(Handle<TextView> counter);
 
 }  // namespace ShellCountUp

@@ -39,6 +39,7 @@ class Stocker {
       SourceValue entry = MakeEntry(*item.file, key, {{"inventory", type}, {"inventoryId", item.id}});
       if (!priced) continue;
       products.items.push_back(std::move(entry));
+      shelves.push_back(item.file->Find("shelf"));
       catalogue.products.push_back(ordinary ? item.name : type + "/" + item.name);
     }
     record.Set("Products", std::move(products));
@@ -61,6 +62,7 @@ class Stocker {
   void StockStore(const std::string& path, SourceValue& store) {
     if (SourceValue* modifiers = store.Find("storeModifier"))
       store.Set("storeModifier", ExpandModifiers(*modifiers, sources.problems));
+    if (const auto shelf = store.Take("shelf")) store.Set("products", ListShelf(*shelf));
     Stock& stock = stores[path];
     if (const auto written = store.Take("products"))
       stock.products = ListEntries(*written, "product", catalogue.products, store, "itemIds", "modifiers");
@@ -86,7 +88,24 @@ class Stocker {
     for (SourceValue& item : value.items) ResolveNames(item, stock);
   }
 
+  void CheckShelves() {
+    for (const SourceValue* shelf : shelves)
+      if (shelf) PlaceOf(*shelf, "shelf", shelfNames);
+  }
+
  private:
+  // Every product, with those of other shelves off sale: a story may still put one of them on show.
+  SourceValue ListShelf(const SourceValue& wanted) {
+    shelfNames.push_back(wanted.Text());
+    Json entries = Json::array();
+    for (size_t place = 0; place < shelves.size(); ++place) {
+      const std::string& name = catalogue.products[place];
+      const std::string shelf = shelves[place] ? shelves[place]->Text() : "general";
+      entries.push_back(shelf == wanted.Text() ? Json(name) : Json{{name, {{"available", false}}}});
+    }
+    return SourceValue::From(entries, wanted.origin);
+  }
+
   // Also puts its words into the text table.
   SourceValue MakeEntry(const SourceValue& written, const std::string& key, Json fields) {
     if (DefineWords(written.Find("name"), key + "_Name")) fields["nameKey"] = key + "_Name";
@@ -137,6 +156,9 @@ class Stocker {
 
   Sources& sources;
   Stock catalogue;
+  // Of each product; null where its item names none.
+  std::vector<const SourceValue*> shelves;
+  NameList shelfNames{"general", "none"};
   std::map<std::string, Stock> stores;
 };
 
@@ -149,6 +171,7 @@ void StockStores(Sources& sources) {
   for (auto& [path, document] : sources.documents)
     if (const SourceValue* type = document.Find("record"); type && type->Text() == "NStoreObject")
       stocker.StockStore(path, document);
+  stocker.CheckShelves();
   for (auto& [path, document] : sources.documents) stocker.ResolveNames(document);
 }
 REGISTER_COOK_STEP(StockStores);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+class TextView;
+
+namespace Quenlow::Inventory {
+class InventoryItemBase;
+}
+
+// An item's words, in the player's language.
+namespace ItemTexts {
+
+// Empty for an item without one.
+std::string Name(const Quenlow::Inventory::InventoryItemBase& item);
+// For an item without one, warns and leaves the view as it is.
+void ShowDescription(const Quenlow::Inventory::InventoryItemBase& item, TextView& view);
+
+}  // namespace ItemTexts
