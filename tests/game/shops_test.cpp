@@ -20,7 +20,9 @@ using testing::UnorderedElementsAre;
 
 constexpr int kDuster = 1, kTeapot = 2, kSardine = 39, kTuna = 40, kCandy = 136, kStar = 300;
 
-void Give(int id, int count) { InventoriesRecord::GetItemFromInventoryTypeAndId(eInventoryType::Items, id)->AddPersistent(count); }
+void Give(int id, int count) {
+  InventoriesRecord::GetItemFromInventoryTypeAndId(eInventoryType::Items, id)->AddPersistent(count);
+}
 
 // -1 for an empty slot.
 std::vector<int> Stock(const NStoreControllerBase& shop) {
@@ -46,7 +48,10 @@ Products:
   }
 
   NStoreController& Open() {
-    return *Spawn("{NStoreController: {store: Stores/Test, storeName: 3, itemsHolder: Shelf}, children: {Shelf: {}}}").Get<NStoreController>();
+    return *Spawn(
+                "{NStoreController: {store: Stores/Test, storeName: 3, itemsHolder: Shelf}, children: "
+                "{Shelf: {}}}")
+                .Get<NStoreController>();
   }
 };
 
@@ -110,7 +115,9 @@ class ShopsTest : public EngineTest {
   Shop& Make(const std::string& popup) {
     return *Instantiate(*Resources::Load<Node>("Popups/" + popup), &Spawn("active: false")).Get<Shop>();
   }
-  static StoreStoryItem Story(int id, int day) { return {id, eInventoryType::Items, DateTime(2030, 3, day).ToString()}; }
+  static StoreStoryItem Story(int id, int day) {
+    return {id, eInventoryType::Items, DateTime(2030, 3, day).ToString()};
+  }
   static std::vector<int> Listed(std::string_view key) {
     std::vector<int> ids;
     for (const StoreStoryItem& item : StoreStoryItems::Load(key).storyItems) ids.push_back(item.itemId);
@@ -121,13 +128,16 @@ class ShopsTest : public EngineTest {
 TEST_F(ShopsTest, EachShopKeepsItsOwnHours) {
   const struct {
     DateTime now, tiki;
-  } cases[] = {{{2030, 3, 12, 3}, {2030, 3, 12, 17}}, {{2030, 3, 12, 16, 59}, {2030, 3, 12, 17}}, {{2030, 3, 12, 17}, {2030, 3, 13, 5}}};
+  } cases[] = {{{2030, 3, 12, 3}, {2030, 3, 12, 17}},
+               {{2030, 3, 12, 16, 59}, {2030, 3, 12, 17}},
+               {{2030, 3, 12, 17}, {2030, 3, 13, 5}}};
   for (const auto& [now, tiki] : cases) {
     Clock::Set(now);
     Make<TikiStore>("InGameStorePopup").StartReloadTimer();
     Make<HotelStore>("HotelStorePopup").StartReloadTimer();
     EXPECT_EQ(SaveManager::GetPersistentVariable<DateTime>("Dates", "TikiStoreReloadTime"), tiki);
-    EXPECT_EQ(SaveManager::GetPersistentVariable<DateTime>("Dates", "HotelStoreReloadTime"), DateTime(2030, 3, 13, 5));
+    EXPECT_EQ(SaveManager::GetPersistentVariable<DateTime>("Dates", "HotelStoreReloadTime"),
+              DateTime(2030, 3, 13, 5));
   }
 }
 
@@ -188,7 +198,9 @@ TEST_F(ShopsTest, AResetTouchesOnlyItsOwnShop) {
   Make<TikiStore>("InGameStorePopup").SetUpNewItems();
   Make<HotelStore>("HotelStorePopup").SetUpNewItems();
   const auto reset = [&](const std::string& fields) {
-    Spawn("Flowchart: {blocks: {Init: [ResetStoryStoreItemCommand: {" + fields + "}]}}").Get<Flowchart>()->ExecuteBlock("Init");
+    Spawn("Flowchart: {blocks: {Init: [ResetStoryStoreItemCommand: {" + fields + "}]}}")
+        .Get<Flowchart>()
+        ->ExecuteBlock("Init");
     Frames();
   };
 

@@ -29,11 +29,18 @@ constexpr int kCheapChoices = 3;
 
 void ReportPurchase(const std::string& store, const NStoreItemBase& slot) {
   const int owned = slot.InventoryItem()->GetUnitsFromSaveManager();
-  AnalyticsManager::SendEvents("ItemPurchase", {{"Store", store}, {"ItemID", slot.index}, {"AmountOnInventory", owned},
-                                                {"Cost", slot.Cost()}, {"Currency", "No premium"}, {"Status", "Purchased"}});
+  AnalyticsManager::SendEvents("ItemPurchase", {{"Store", store},
+                                                {"ItemID", slot.index},
+                                                {"AmountOnInventory", owned},
+                                                {"Cost", slot.Cost()},
+                                                {"Currency", "No premium"},
+                                                {"Status", "Purchased"}});
   Attribution::TrackEvent({AttributionKeys::KeysFile::ItemPurchase_Android,
-                           {{"Store", store}, {"ItemID", std::to_string(slot.index)}, {"AmountOnInventory", std::to_string(owned)},
-                            {"Cost", std::to_string(slot.Cost())}, {"Currency", "No premium"}}});
+                           {{"Store", store},
+                            {"ItemID", std::to_string(slot.index)},
+                            {"AmountOnInventory", std::to_string(owned)},
+                            {"Cost", std::to_string(slot.Cost())},
+                            {"Currency", "No premium"}}});
 }
 
 }  // namespace
@@ -77,7 +84,9 @@ void NStoreControllerBase::SetUpNewItems() {
   StartReloadTimer();
   std::optional<StoreSlots> candidates = GetNewItemsToShow();
   if (!candidates) {
-    Log::Warning("Store items are null, probably the ammount is greater than the items configured or the collection not exists");
+    Log::Warning(
+        "Store items are null, probably the ammount is greater than the items configured or the collection "
+        "not exists");
     return;
   }
   Arrange(*candidates);
@@ -88,7 +97,8 @@ void NStoreControllerBase::Arrange(StoreSlots& candidates) {
   PutCheapFirst(candidates, kCheapChoices, &NStoreItemBase::Cost);
 }
 
-void NStoreControllerBase::PutCheapFirst(StoreSlots& candidates, int choicesPerSlot, const std::function<int(const StoreSlot&)>& cost) const {
+void NStoreControllerBase::PutCheapFirst(StoreSlots& candidates, int choicesPerSlot,
+                                         const std::function<int(const StoreSlot&)>& cost) const {
   const int cheapSlots = std::max(store->minNumberOfCheapItems, 0);
   if (cheapSlots > 0) std::ranges::stable_sort(candidates, {}, cost);
   for (int slot = 0; slot < cheapSlots; ++slot) {
@@ -98,7 +108,8 @@ void NStoreControllerBase::PutCheapFirst(StoreSlots& candidates, int choicesPerS
   ListExtensionMethods::Shuffle(candidates, cheapSlots);
 }
 
-StoreSlots NStoreControllerBase::ConfigureEconomyModifiers(StoreSlots storeItems, bool refreshSerializedData) {
+StoreSlots NStoreControllerBase::ConfigureEconomyModifiers(StoreSlots storeItems,
+                                                           bool refreshSerializedData) {
   storeItems.resize(std::max(store->numberOfShowedItems, 0));
   if (!refreshSerializedData) return storeItems;
   for (int slot = 0; slot < std::ssize(storeItems); ++slot) {
@@ -110,7 +121,9 @@ StoreSlots NStoreControllerBase::ConfigureEconomyModifiers(StoreSlots storeItems
   return storeItems;
 }
 
-void NStoreControllerBase::SaveReloadTime(const std::string& dateString) { Preferences::SetString(StorePref(), dateString); }
+void NStoreControllerBase::SaveReloadTime(const std::string& dateString) {
+  Preferences::SetString(StorePref(), dateString);
+}
 
 bool NStoreControllerBase::CanReload() {
   const std::optional<DateTime> due = DateTime::Parse(Preferences::GetString(StorePref()));
@@ -126,9 +139,12 @@ void NStoreControllerBase::OnTimeUp() {
   SetUp();
 }
 
-std::optional<StoreSlots> NStoreControllerBase::GetNewItemsToShow() { return GetRandomUniqueItems(store->GetAllInventoryItems()); }
+std::optional<StoreSlots> NStoreControllerBase::GetNewItemsToShow() {
+  return GetRandomUniqueItems(store->GetAllInventoryItems());
+}
 
-std::optional<StoreSlots> NStoreControllerBase::GetRandomUniqueItems(const std::vector<InventoryItemBase*>& list) {
+std::optional<StoreSlots> NStoreControllerBase::GetRandomUniqueItems(
+    const std::vector<InventoryItemBase*>& list) {
   const DateTime now = NTimeManager::CurrentTime();
   StoreSlots candidates;
   for (int index = 0; index < std::ssize(list); ++index) {
@@ -142,7 +158,8 @@ std::optional<StoreSlots> NStoreControllerBase::GetRandomUniqueItems(const std::
 
 StoreSlot NStoreControllerBase::OnBuyItem(StoreSlot item) {
   ReportPurchase(store->storeName, *item);
-  NStoreItemSerializable record = Saved().Read(item->SerializedData().prefId).value_or(item->SerializedData());
+  NStoreItemSerializable record =
+      Saved().Read(item->SerializedData().prefId).value_or(item->SerializedData());
   record.tierUnlocked = true;
   Saved().Write(record);
   item->SetSerializableData(record);

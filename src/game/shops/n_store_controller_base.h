@@ -57,9 +57,10 @@ class NStoreControllerBase : public Component {
   void DestroySlotViews();
   // Orders the candidates of a restock, of which the first few are then stocked.
   virtual void Arrange(StoreSlots& candidates);
-  // Each slot that the store keeps for cheap items draws from the `choicesPerSlot` cheapest per such slot. The
-  // rest are shuffled.
-  void PutCheapFirst(StoreSlots& candidates, int choicesPerSlot, const std::function<int(const StoreSlot&)>& cost) const;
+  // Each slot that the store keeps for cheap items draws from the `choicesPerSlot` cheapest per such slot.
+  // The rest are shuffled.
+  void PutCheapFirst(StoreSlots& candidates, int choicesPerSlot,
+                     const std::function<int(const StoreSlot&)>& cost) const;
 
   Template<NItemStoreControllerBase> itemTemplate;
   Handle<Node> itemsHolder;

@@ -12,13 +12,17 @@ constexpr int kCostOfNothing = 1000;
 
 void NStoreItemSerializable::Describe(Type<NStoreItemSerializable>& type) {
   using Self = NStoreItemSerializable;
-  type.Field("itemId", &Self::itemId).Field("tierUnlocked", &Self::tierUnlocked).Field("prefId", &Self::prefId);
+  type.Field("itemId", &Self::itemId)
+      .Field("tierUnlocked", &Self::tierUnlocked)
+      .Field("prefId", &Self::prefId);
 }
 
-NStoreItemBase::NStoreItemBase(const InventoryItemBase* model, ProductObject* item, const NEconomyModifier* mod, int index)
+NStoreItemBase::NStoreItemBase(const InventoryItemBase* model, ProductObject* item,
+                               const NEconomyModifier* mod, int index)
     : index(index), item(item), product(item), inventoryItem(model), modifier(mod) {}
 
-NStoreItemBase::NStoreItemBase(const InventoryItemBase* model, ServiceObject* item, const NEconomyModifier* mod, int index)
+NStoreItemBase::NStoreItemBase(const InventoryItemBase* model, ServiceObject* item,
+                               const NEconomyModifier* mod, int index)
     : index(index), item(item), inventoryItem(model), modifier(mod) {}
 
 int NStoreItemBase::Cost() const {

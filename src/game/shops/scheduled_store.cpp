@@ -47,7 +47,8 @@ std::string BuyingTerms(const NStoreItemBase& slot) {
 }
 
 std::string SellingTerms(const NStoreItemBase& slot) {
-  return Localisation::Text(slot.SalePrice() > 0 ? "Store_Offer" : "Store_NotWanted", {std::to_string(slot.SalePrice())});
+  return Localisation::Text(slot.SalePrice() > 0 ? "Store_Offer" : "Store_NotWanted",
+                            {std::to_string(slot.SalePrice())});
 }
 
 }  // namespace
@@ -56,7 +57,9 @@ void ScheduledStore::Describe(Type<ScheduledStore>& type) {
   using Self = ScheduledStore;
   type.Base<NStoreControllerBase>();
   type.Field("currencyText", &Self::currencyText).Field("explanationPanel", &Self::explanationPanel);
-  type.Field("buyButton", &Self::buyButton).Field("cancelButton", &Self::cancelButton).Field("sellbutton", &Self::sellbutton);
+  type.Field("buyButton", &Self::buyButton)
+      .Field("cancelButton", &Self::cancelButton)
+      .Field("sellbutton", &Self::sellbutton);
   type.Field("itemImage", &Self::itemImage).Field("itemName", &Self::itemName);
   type.Field("itemDescription", &Self::itemDescription).Field("itemTerms", &Self::itemTerms);
   type.Field("hourlyReload", &Self::hourlyReload).Field("refreshStoreAd", &Self::refreshStoreAd);
@@ -94,7 +97,9 @@ bool ScheduledStore::CanReload() {
   return true;
 }
 
-void ScheduledStore::StartReloadTimer() { keys.reloadTime.SetValue(RestockAfter(NTimeManager::CurrentTime())); }
+void ScheduledStore::StartReloadTimer() {
+  keys.reloadTime.SetValue(RestockAfter(NTimeManager::CurrentTime()));
+}
 
 void ScheduledStore::DelayRestock(const Keys& keys, int hours) {
   Log::Info("On Hours Override : {}", hours);
@@ -102,7 +107,8 @@ void ScheduledStore::DelayRestock(const Keys& keys, int hours) {
 }
 
 void ScheduledStore::Arrange(StoreSlots& candidates) {
-  const auto owned = std::ssize(InventoriesRecord::GetInventoryDictionary(eInventoryType::Items)->GetUnlockedItems());
+  const auto owned =
+      std::ssize(InventoriesRecord::GetInventoryDictionary(eInventoryType::Items)->GetUnlockedItems());
   Log::Info("Owned Items= {}", owned);
   if (owned > kBeginnersItems)
     ListExtensionMethods::Shuffle(candidates);
@@ -114,12 +120,14 @@ void ScheduledStore::Arrange(StoreSlots& candidates) {
 void ScheduledStore::PutStoryItemsFirst(StoreSlots& candidates) const {
   int placed = 0;
   for (const StoreStoryItem& story : StoreStoryItems::Load(keys.storyItems).storyItems) {
-    const InventoryItemBase* item = InventoriesRecord::GetItemFromInventoryTypeAndId(story.invType, story.itemId);
+    const InventoryItemBase* item =
+        InventoriesRecord::GetItemFromInventoryTypeAndId(story.invType, story.itemId);
     if (!item || !story.IsFeatured()) continue;
     int index = -1;
     store->GetProductByInventoryID(story.invType, story.itemId, index);
     if (index < 0) {
-      Log::Error("The item {} ( id: {} From Inventory: {}) doesn't exist int the store \"{}\"", item->ObjectName(), story.itemId, EnumName(story.invType), store->storeName);
+      Log::Error("The item {} ( id: {} From Inventory: {}) doesn't exist int the store \"{}\"",
+                 item->ObjectName(), story.itemId, EnumName(story.invType), store->storeName);
       continue;
     }
     if (item->GetUnitsFromSaveManager() >= item->TopAmmountLimit()) continue;
@@ -139,7 +147,8 @@ void ScheduledStore::SetItemTemplates() {
     NItemStoreControllerBase& view = Instantiate(*itemTemplate, itemsHolder.Get());
     view.GetNode().SetName(fmt::format("Offer{}", slot + 1));
     view.Setup(itemsOnStore[slot], this);
-    if (auto* onSell = dynamic_cast<ItemOnSell*>(&view)) onSell->SetWindowController(itemsWindow.As<SellWindow>(), this);
+    if (auto* onSell = dynamic_cast<ItemOnSell*>(&view))
+      onSell->SetWindowController(itemsWindow.As<SellWindow>(), this);
   }
 }
 

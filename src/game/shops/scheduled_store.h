@@ -9,14 +9,16 @@ class Image;
 class ItemOnSell;
 class TextView;
 
-// What Tiki's shop and the hotel's have in common. It restocks at an hour of the day, and once in between for a
-// video. Story items come first, and a beginner always finds something cheap. A panel shows the chosen item,
-// to buy it or to sell it back.
+// What Tiki's shop and the hotel's have in common. It restocks at an hour of the day, and once in between for
+// a video. Story items come first, and a beginner always finds something cheap. A panel shows the chosen
+// item, to buy it or to sell it back.
 class ScheduledStore : public NStoreControllerBase {
  public:
   // Offers of the same item are equal.
   struct NStoreItemBaseComparer {
-    bool operator()(const StoreSlot& a, const StoreSlot& b) const { return a->InventoryItem() == b->InventoryItem(); }
+    bool operator()(const StoreSlot& a, const StoreSlot& b) const {
+      return a->InventoryItem() == b->InventoryItem();
+    }
     size_t operator()(const StoreSlot& slot) const { return std::hash<const void*>()(slot->InventoryItem()); }
   };
 

@@ -9,7 +9,8 @@
 namespace {
 
 void RunBlock(std::string_view name) {
-  if (VeskFlowchart* script = NarrativeAssets::GetActiveFlowchart("TikiStoreTutorial")) script->ExecuteBlock(name);
+  if (VeskFlowchart* script = NarrativeAssets::GetActiveFlowchart("TikiStoreTutorial"))
+    script->ExecuteBlock(name);
 }
 
 void ReportStep(std::string_view step) {

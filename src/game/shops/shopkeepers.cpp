@@ -18,7 +18,8 @@
 namespace {
 
 constexpr int kManagerActivityId = 8051;
-const PersistentVariable<DateTime> kNextManagerAlert("Friendship", "Friendship_35_ManagerSell_InteractionDate");
+const PersistentVariable<DateTime> kNextManagerAlert("Friendship",
+                                                     "Friendship_35_ManagerSell_InteractionDate");
 
 bool IsManagerAlertDue() { return NTimeManager::CurrentTime() >= kNextManagerAlert.Value(); }
 
@@ -89,4 +90,6 @@ void ManagerSell_SceneObject::CheckDialogueAlert() {
   if (managerInteractionController) managerInteractionController->CheckDataToShowDialogAlert();
 }
 
-bool ManagerSell_SceneObject::IsStoreSoldOut() const { return SavedSlots(*store, store->idStore).AreAllSold(); }
+bool ManagerSell_SceneObject::IsStoreSoldOut() const {
+  return SavedSlots(*store, store->idStore).AreAllSold();
+}

@@ -40,7 +40,8 @@ class ManagerSell_SceneObject : public NSceneObject {
  public:
   static void Describe(Type<ManagerSell_SceneObject>& type);
 
-  void OnSceneLoadEnd(Quenlow::NarrativeEngine::NSceneController& controller, const ForcedActivities& overwrittenActivities) override;
+  void OnSceneLoadEnd(Quenlow::NarrativeEngine::NSceneController& controller,
+                      const ForcedActivities& overwrittenActivities) override;
   void CheckDialogueAlert();
   bool IsStoreSoldOut() const;
 

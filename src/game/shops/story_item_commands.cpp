@@ -25,9 +25,13 @@ void AddItemToTikiStore::Describe(Type<AddItemToTikiStore>& type) {
   type.Field("inventory", &Self::inventory).Field("sourceVariable", &Self::sourceVariable);
 }
 
-void AddItemToTikiStore::AddToTikiStoryItems(const StoreStoryItem& storyItem) { AddStoryItem(TikiStore::STORY_ITEMS, storyItem); }
+void AddItemToTikiStore::AddToTikiStoryItems(const StoreStoryItem& storyItem) {
+  AddStoryItem(TikiStore::STORY_ITEMS, storyItem);
+}
 
-void AddItemToTikiStore::AddToHotelStoryItems(const StoreStoryItem& storyItem) { AddStoryItem(HotelStore::STORY_ITEMS, storyItem); }
+void AddItemToTikiStore::AddToHotelStoryItems(const StoreStoryItem& storyItem) {
+  AddStoryItem(HotelStore::STORY_ITEMS, storyItem);
+}
 
 void AddItemToTikiStore::OnEnter() {
   const StoreStoryItem item{itemIdentifier, inventory, sourceVariable->Value().ToString()};
@@ -49,10 +53,13 @@ void ResetStoryStoreItemCommand::OnEnter() {
   const std::string_view key = hotel ? HotelStore::STORY_ITEMS : TikiStore::STORY_ITEMS;
   for (const int id : itemIdentifiers) {
     StoreStoryItems list = StoreStoryItems::Load(key);
-    std::erase_if(list.storyItems, [&](const StoreStoryItem& item) { return item.itemId == id && item.invType == inventoryType; });
+    std::erase_if(list.storyItems, [&](const StoreStoryItem& item) {
+      return item.itemId == id && item.invType == inventoryType;
+    });
     list.Save(key);
   }
   if (const auto* store = Resources::Load<NStoreObject>(hotel ? "Stores/Hotel" : "Stores/Tiki"))
-    for (int slot = 0; slot < store->numberOfShowedItems; ++slot) SavedSlots(*store, store->idStore).Delete(slot);
+    for (int slot = 0; slot < store->numberOfShowedItems; ++slot)
+      SavedSlots(*store, store->idStore).Delete(slot);
   Continue();
 }

@@ -19,7 +19,8 @@ class AddItemToTikiStore : public Command {
   void OnEnter() override;
   CommandInfo Info() const override {
     return {"Quenlow/Zuki", "Add Item to Store",
-            "Add the item to tiki store, always keep time frame to something that can end 24 to 48 is better for not blocking other stories"};
+            "Add the item to tiki store, always keep time frame to something that can end 24 to 48 is better "
+            "for not blocking other stories"};
   }
 
  private:

@@ -14,7 +14,9 @@ void StoreStoryItem::Describe(Type<StoreStoryItem>& type) {
 
 bool StoreStoryItem::IsFeatured() const { return End() > NTimeManager::CurrentTime(); }
 
-void StoreStoryItems::Describe(Type<StoreStoryItems>& type) { type.Field("storyItems", &StoreStoryItems::storyItems); }
+void StoreStoryItems::Describe(Type<StoreStoryItems>& type) {
+  type.Field("storyItems", &StoreStoryItems::storyItems);
+}
 
 StoreStoryItems StoreStoryItems::Load(std::string_view key) {
   return FromJson<StoreStoryItems>(Preferences::GetString(key)).value_or(StoreStoryItems());
@@ -27,6 +29,7 @@ void StoreStoryItems::Add(StoreStoryItem item) {
   std::ranges::stable_sort(storyItems, std::greater(), &StoreStoryItem::End);
   std::vector<StoreStoryItem> kept;
   for (const StoreStoryItem& next : storyItems)
-    if (next.IsFeatured() && std::ranges::count(kept, next.itemId, &StoreStoryItem::itemId) == 0) kept.push_back(next);
+    if (next.IsFeatured() && std::ranges::count(kept, next.itemId, &StoreStoryItem::itemId) == 0)
+      kept.push_back(next);
   storyItems = std::move(kept);
 }

@@ -49,10 +49,12 @@ void TikiStore::OpenStock() {
   for (int slot = 0; slot < std::ssize(tutorialItems); ++slot) {
     const auto listed = std::ranges::find(store->itemIds, tutorialItems[slot]);
     if (listed == store->itemIds.end()) {
-      Log::Error("The tutorial's product {} is not in the store \"{}\"", tutorialItems[slot], store->storeName);
+      Log::Error("The tutorial's product {} is not in the store \"{}\"", tutorialItems[slot],
+                 store->storeName);
       continue;
     }
-    const StoreSlot offer = MakeStoreSlot(*store, static_cast<int>(listed - store->itemIds.begin()), Clock::Now());
+    const StoreSlot offer =
+        MakeStoreSlot(*store, static_cast<int>(listed - store->itemIds.begin()), Clock::Now());
     if (const std::optional<NStoreItemSerializable> record = Saved().Read(slot))
       offer->SetSerializableData(*record);
     else

@@ -21,7 +21,9 @@ void ItemLogPageBase::SetCurrentPage(int value) {
 void ItemLogPageCore::Describe(Type<ItemLogPageCore>& type) {
   using Self = ItemLogPageCore;
   type.Base<ItemLogPageBase>();
-  type.Field("LinkedPage", &Self::LinkedPage).Field("looped", &Self::looped).Field("SlotsParent", &Self::SlotsParent);
+  type.Field("LinkedPage", &Self::LinkedPage)
+      .Field("looped", &Self::looped)
+      .Field("SlotsParent", &Self::SlotsParent);
   type.Field("horizontalOffset", &Self::horizontalOffset).Field("positionXOffset", &Self::positionXOffset);
 }
 
@@ -31,14 +33,17 @@ const std::vector<Handle<ItemLogCore>>& ItemLogPageCore::slots() {
   return _slots;
 }
 
-Vec2 ItemLogPageCore::OffsetFromCentre() const { return GetNode().Position() - GetNode().Parent()->Parent()->Position(); }
+Vec2 ItemLogPageCore::OffsetFromCentre() const {
+  return GetNode().Position() - GetNode().Parent()->Parent()->Position();
+}
 
 int ItemLogPageCore::TotalSlots() { return SlotsParent->ChildCount(); }
 
 int ItemLogPageCore::TotalItems() { return parentWindow ? parentWindow->TotalOrderedItems() : 0; }
 
 void ItemLogPageCore::OnFixedStep() {
-  if (const float x = OffsetFromCentre().x; LinkedPage && std::abs(x) > horizontalOffset) GoRound(x > 0 ? -1 : 1);
+  if (const float x = OffsetFromCentre().x; LinkedPage && std::abs(x) > horizontalOffset)
+    GoRound(x > 0 ? -1 : 1);
 
   if (!parentWindow || parentWindow->mainPage == CurrentPage()) return;
   if (glm::length(OffsetFromCentre()) >= kCentredWithin) return;

@@ -9,7 +9,9 @@
 
 namespace Quenlow::Inventory::UI {
 
-void ItemLogWindowCore::Describe(Type<ItemLogWindowCore>& type) { type.Field("currentPage", &ItemLogWindowCore::currentPage); }
+void ItemLogWindowCore::Describe(Type<ItemLogWindowCore>& type) {
+  type.Field("currentPage", &ItemLogWindowCore::currentPage);
+}
 
 void ItemLogGridWindow::Describe(Type<ItemLogGridWindow>& type) {
   using Self = ItemLogGridWindow;

@@ -16,7 +16,9 @@ int OwnedItemsWindow::TotalOrderedItems() {
 void OwnedItemSlot::Describe(Type<OwnedItemSlot>& type) {
   using Self = OwnedItemSlot;
   type.Base<ItemLogCore>();
-  type.Field("offImage", &Self::offImage).Field("onImage", &Self::onImage).Field("countText", &Self::countText);
+  type.Field("offImage", &Self::offImage)
+      .Field("onImage", &Self::onImage)
+      .Field("countText", &Self::countText);
   type.Operation("OnClick", &Self::OnClick);
 }
 
@@ -25,7 +27,9 @@ Handle<ItemLogWindowCore> OwnedItemSlot::Window() const {
   return page ? page->ParentWindow() : nullptr;
 }
 
-void OwnedItemSlot::Configure(int i, int startIndex) { Show(Window().As<OwnedItemsWindow>()->UnlockedItems().at(startIndex + i)); }
+void OwnedItemSlot::Configure(int i, int startIndex) {
+  Show(Window().As<OwnedItemsWindow>()->UnlockedItems().at(startIndex + i));
+}
 
 void OwnedItemSlot::Show(const InventoryItemBase* shown) {
   const int count = shown ? shown->GetUnitsFromSaveManager() : 0;

@@ -16,7 +16,9 @@ REGISTER_TYPE(UI_ItemLog_PlayerItemsSlot);
 void UI_WindowLog_PlayerItemsWindow::Describe(Type<UI_WindowLog_PlayerItemsWindow>& type) {
   using Self = UI_WindowLog_PlayerItemsWindow;
   type.Base<OwnedItemsWindow>();
-  type.Field("itemName", &Self::itemName).Field("itemDescription", &Self::itemDescription).Field("itemImage", &Self::itemImage);
+  type.Field("itemName", &Self::itemName)
+      .Field("itemDescription", &Self::itemDescription)
+      .Field("itemImage", &Self::itemImage);
 }
 
 void UI_WindowLog_PlayerItemsWindow::OnEnable() {

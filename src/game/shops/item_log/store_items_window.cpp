@@ -23,7 +23,8 @@ void UI_WindowLog_StorePlayerItemsWindow::OnInventoryItemSelected(const Inventor
   ProductObject* product = store.GetProductByInventoryID(item.Type(), item.Id(), index);
   Log::Debug("Selected {} {}, at {} in the store", EnumName(item.Type()), item.Id(), index);
   // What the shop does not stock has no terms there, but it may still be bought back.
-  const NEconomyModifier* modifier = index < 0 ? nullptr : store.GetModifier(index, NTimeManager::CurrentTime(), true);
+  const NEconomyModifier* modifier =
+      index < 0 ? nullptr : store.GetModifier(index, NTimeManager::CurrentTime(), true);
   mainStore->OnInventoryItemSelect(std::make_shared<NStoreItemBase>(&item, product, modifier, index));
 }
 
