@@ -1,5 +1,7 @@
 """The voices. An instrument turns (hertz, seconds held, random) into samples, and may ring on after the note."""
 
+from functools import cache
+
 import numpy as np
 
 from signals import RATE, band, eased, times
@@ -7,6 +9,11 @@ from signals import RATE, band, eased, times
 
 def struck(hertz, ring, partials, attack):
     """Decaying sines, each (frequency ratio, level, how many times faster than the note it dies)."""
+    return ringing(hertz, ring, tuple(partials), attack)
+
+
+@cache  # A tune strikes the same few notes hundreds of times.
+def ringing(hertz, ring, partials, attack):
     time = times(ring)
     samples = np.zeros_like(time)
     for ratio, level, haste in partials:
@@ -68,7 +75,41 @@ def block(hertz, seconds, random):
     return struck(hertz, 0.09, [(1, 1, 1), (2.6, 0.3, 2), (4.3, 0.1, 3)], 0.001)
 
 
-INSTRUMENTS = {voice.__name__: voice for voice in (marimba, kalimba, bell, string, bass, pad, flute, shaker, block)}
+def steelpan(hertz, seconds, random):
+    partials = [(1, 0.8, 1), (2, 0.5, 1.1), (2.008, 0.2, 1.1), (3, 0.2, 2), (4.02, 0.08, 3)]
+    return struck(hertz, 1.4 * (440 / hertz) ** 0.3, partials, 0.012)
+
+
+def piano(hertz, seconds, random):
+    """An old upright: two strings to a note, not quite in tune."""
+    partials = [(n * detune, 0.4 / n**1.5, 0.7 + 0.3 * n) for n in range(1, 8) for detune in (0.999, 1.001)]
+    return eased(struck(hertz, 4, partials, 0.004)[: round((seconds + 0.25) * RATE)], 0.001, 0.2)
+
+
+def accordion(hertz, seconds, random):
+    time = times(seconds + 0.04)
+    samples = np.zeros_like(time)
+    for detune, weight in ((1, 0.3), (1.005, 0.14)):
+        for n in range(1, 8):
+            samples += weight * np.sin(2 * np.pi * (hertz * detune * n * time + random.random())) / n**1.3
+    return eased(samples, 0.03, 0.07)
+
+
+def chip(hertz, seconds, random):
+    """A square wave with its corners rounded off."""
+    note = struck(hertz, 2.5, [(n, 0.6 / n**1.3, 1) for n in (1, 3, 5, 7)], 0.004)
+    return eased(note[: round(seconds * RATE)], 0.001, 0.05)
+
+
+def drum(hertz, seconds, random):
+    """A skin, whose pitch drops as it settles."""
+    time = times(0.3)
+    phase = 2 * np.pi * np.cumsum(hertz * (1 + 0.6 * np.exp(-45 * time))) / RATE
+    return eased(np.sin(phase) * np.exp(-16 * time) + 0.25 * np.sin(2.3 * phase) * np.exp(-40 * time), 0.002, 0.05)
+
+
+TUNED = (marimba, kalimba, bell, string, bass, pad, flute, steelpan, piano, accordion, chip)
+INSTRUMENTS = {voice.__name__: voice for voice in (*TUNED, shaker, block, drum)}
 
 
 def curve(points, time):
