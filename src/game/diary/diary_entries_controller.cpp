@@ -7,6 +7,7 @@
 #include "framework/time/n_time_manager.h"
 #include "game/diary/diary_book.h"
 #include "game/diary/diary_popup_detail.h"
+#include "game/diary/hotel_entries.h"
 #include "platform/log.h"
 
 namespace {
@@ -20,11 +21,6 @@ DateTime UnlockTime(const InventoryItemBase& entry) {
   if (entry.Id() == kWeekBeforeEntry) return kAllCleanDate.Value().AddDays(-7);
   if (entry.Id() == kDayBeforeEntry) return kAllCleanDate.Value().AddDays(-1);
   return DiaryBook::DateOf(entry).Value();
-}
-
-// A wider range than the saved hotel total counts.
-bool IsOfTheHotel(const DiaryEntryData& row) {
-  return (row.id >= 218 && row.id <= 243) || row.id == 256 || row.id == 257;
 }
 
 }  // namespace
@@ -55,7 +51,7 @@ void DiaryEntriesController::OnEnable() {
   Log::Info("Ordered Items Count; {}", count);
   scrollView->SetUp(count);
   totalDiaryEntries->SetText(fmt::format("{} / {}", count, totalReleasedDiaries));
-  const auto inHotel = std::ranges::count_if(unlockedEntries, IsOfTheHotel);
+  const auto inHotel = std::ranges::count_if(unlockedEntries, CountsForTheHotel, &DiaryEntryData::id);
   totalHotelDiaryEntries->SetText(fmt::format("{} / {}", inHotel, totalReleasedPremiumDiaries));
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr int kIdsPerScene = 1000;
 
 SourceValue& Set(SourceValue& map, const char* name, const Json& value) {
-  if (map.IsNull()) map = SourceValue::From(Json::object(), map.origin);
+  if (map.IsNull()) map.kind = SourceValue::Kind::Map;
   return map.Set(name, SourceValue::From(value, map.origin));
 }
 
