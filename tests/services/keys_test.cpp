@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/data/record_json.h"
 #include "framework/tools/var_checker_data.h"
 #include "platform/files.h"
