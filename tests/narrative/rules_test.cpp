@@ -138,6 +138,34 @@ TEST_F(RulesTest, TheCookRefusesWhatWouldGoWrongInPlay) {
     EXPECT_THAT(sources.problems.Lines(), Contains(HasSubstr(message)));
 }
 
+TEST_F(RulesTest, TheCookFollowsScriptsSpotsAndSceneObjects) {
+  Write("Activities/Cove/1001_Stuck", R"(spot: moon
+rules: {hours: never, wait: true}
+---
+as: ./Look
+NActivityController:
+NInteractionController:
+---
+as: ./Script
+VeskFlowchart: {blocks: {Hello: [Stop]}})");
+  Write("Places/Cove", R"(record: NSceneData
+id: 1
+sceneController: Places/Cove/Dates
+sceneObjects: Places/Cove/Dates
+---
+as: ./Dates
+NSceneObjectBase: {flowchartIdentifier: 1001_Stuck, activitiesIdsToSetTimeAppearDate: [2001]}
+VariableDateSpecificActivities: {dateID: Someday}
+ActivityAppearDateSetterSceneObject: {startDay: 1, startMonth: 2, endDay: 30, endMonth: 2})");
+
+  Sources sources(folder.Path());
+  CheckResources(sources);
+  for (const char* message : {"unknown spot", "a block Init", "nothing ends this wait", "needs a scene controller",
+                              "a block SceneObjectCall", "its own number of hours", "2001 is not in this scene",
+                              "Dates/Someday", "days of the calendar"})
+    EXPECT_THAT(sources.problems.Lines(), Contains(HasSubstr(message)));
+}
+
 TEST_F(RulesTest, TheCatalogueCountsInTheSave) {
   Cook();
   InventoryRecordBase& items = *InventoriesRecord::GetInventoryDictionary(eInventoryType::Items);

@@ -178,11 +178,36 @@ TEST_F(SelectionTest, ForcingTestsOnlyItemsAndASwapTellsWhoMakesWay) {
   EXPECT_EQ(HourlyDraw::Stream().LastStep(), step);
 }
 
+TEST_F(SelectionTest, ThoseWhoShareASpotTakeTurnsAndGiveWayToTheStory) {
+  Write("Activities/Cove/_Spots", "{bench: [1, 2], jetty: [9, 2]}");
+  Add(1001, "spot: bench");
+  Add(1002, "spot: bench");
+  Add(1003, "spot: bench, rules: {hours: never}");
+  Add(1004, "spot: bench, rules: {hours: never}");
+  Add(1005, "spot: jetty");
+  Write("Activities/Cove/1006_Placed", "characters: Ann\n---\nas: ./Look\nposition: [10, 2]\nNActivityController:");
+  Cook();
+  EXPECT_THAT(Cast(), UnorderedElementsAre(testing::AnyOf(1001, 1002), 1006));
+  EXPECT_THAT(Cast({1003, 1004}), ElementsAre(1003, 1004, 1006));
+}
+
 TEST_F(SelectionTest, TheTutorialTakesOverOnlyALoadThatForcesSomething) {
+  Write("SaveManager/Variables/Tutorial", R"(variables:
+  - {name: Triggered_5154, type: Bool, id: 9bc51b8a-0084-4e62-ab23-9a637d3424e1}
+  - {name: Finished_5154, type: Bool, id: 1efa04b3-ac6b-44c7-a868-447aacf6d9f9})");
+  Write("Others/TutorialManager", R"(record: TutorialManager
+keys: [CabinIntro]
+blocks:
+  - id: 5154
+    name: CabinIntro
+    triggeredState: 9bc51b8a-0084-4e62-ab23-9a637d3424e1
+    finishedState: 1efa04b3-ac6b-44c7-a868-447aacf6d9f9)");
   Add(1001, "rules: {tutorial: {tutorialKey: CabinIntro, executionType: Triggered, activities: 1003}}");
   Add(1002);
   Add(1003, "rules: {hours: never}");
   Cook();
+  // A step that the last run left running does not count.
+  SaveManager::SetPersistentVariable("Tutorial", "Triggered_5154", true);
   EXPECT_THAT(Cast({1002}), ElementsAre(1002, 1001));
   SaveManager::SetPersistentVariable("Tutorial", "Triggered_5154", true);
   EXPECT_THAT(Cast(), UnorderedElementsAre(1001, 1002));

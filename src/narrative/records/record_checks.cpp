@@ -8,6 +8,8 @@
 #include "narrative/records/n_character_activity_data.h"
 #include "narrative/records/n_scene_data.h"
 #include "narrative/registry/vesk_character.h"
+#include "narrative/scenes/n_scene_controller.h"
+#include "narrative/scenes/n_scene_object.h"
 
 namespace Quenlow::NarrativeEngine {
 
@@ -15,6 +17,11 @@ namespace {
 
 void CheckConditions(const Conditions& conditions, Checker& check) {
   for (const NActivitySMVariable& condition : conditions) condition.Check(check);
+}
+
+template <class T>
+void CheckRoot(const Template<T>& named, std::string_view what, Checker& check) {
+  if (!named.Path().empty() && !named) check.Problem(fmt::format("{} needs {} on its root", named.Path(), what));
 }
 
 bool IsEverDrawn(const NExclusionDependencies& rules) { return !rules.TimeInterval().Intervals().empty(); }
@@ -73,6 +80,9 @@ void NSceneExclusions::Check(Checker& check) const {
 void NSceneData::Check(Checker& check) const {
   check.Declare("scene id", std::to_string(id));
   exclusions.Check(check);
+  CheckRoot(SceneController(), "a scene controller", check);
+  for (const auto& root : SceneRootObjects()) CheckRoot(root, "a scene root object", check);
+  for (const auto& object : SceneObjects()) CheckRoot(object, "a scene object", check);
   if (activities.empty()) check.Problem("a scene needs at least one activity");
   for (const auto& vip : exclusions.VipCharacters())
     if (vip && std::ranges::none_of(Activities(),

@@ -1,8 +1,8 @@
 #include "narrative/rules/n_tutorial_activity_member.h"
 
 #include "engine/data/describe.h"
-#include "framework/save/save_manager.h"
 #include "narrative/records/n_activity_data.h"
+#include "narrative/tutorial/tutorial_manager.h"
 
 namespace Quenlow::NarrativeEngine {
 
@@ -13,18 +13,14 @@ void NTutorialActivityMember::Describe(Type<NTutorialActivityMember>& type) {
 }
 
 bool NTutorialActivityMember::GetState() const {
-  const auto flag = [&](std::string_view name) {
-    return SaveManager::GetPersistentVariable<bool>(
-        "Tutorial", fmt::format("{}_{}", name, static_cast<int>(tutorialKey)));
-  };
   using enum NTutorialActivityMemberExecutionType;
   switch (executionType) {
     case Finished:
-      return flag("Finished");
+      return TutorialManager::Finished(tutorialKey);
     case Triggered:
-      return flag("Triggered");
+      return TutorialManager::Triggered(tutorialKey);
     case TriggeredAndFinished:
-      return flag("Triggered") && flag("Finished");
+      return TutorialManager::Triggered(tutorialKey) && TutorialManager::Finished(tutorialKey);
   }
   return false;
 }
