@@ -160,9 +160,10 @@ ActivityAppearDateSetterSceneObject: {startDay: 1, startMonth: 2, endDay: 30, en
 
   Sources sources(folder.Path());
   CheckResources(sources);
-  for (const char* message : {"unknown spot", "a block Init", "nothing ends this wait", "needs a scene controller",
-                              "a block SceneObjectCall", "its own number of hours", "2001 is not in this scene",
-                              "Dates/Someday", "days of the calendar"})
+  for (const char* message :
+       {"unknown spot", "a block Init", "nothing ends this wait", "needs a scene controller",
+        "a block SceneObjectCall", "its own number of hours", "2001 is not in this scene", "Dates/Someday",
+        "days of the calendar"})
     EXPECT_THAT(sources.problems.Lines(), Contains(HasSubstr(message)));
 }
 

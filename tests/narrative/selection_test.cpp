@@ -185,7 +185,8 @@ TEST_F(SelectionTest, ThoseWhoShareASpotTakeTurnsAndGiveWayToTheStory) {
   Add(1003, "spot: bench, rules: {hours: never}");
   Add(1004, "spot: bench, rules: {hours: never}");
   Add(1005, "spot: jetty");
-  Write("Activities/Cove/1006_Placed", "characters: Ann\n---\nas: ./Look\nposition: [10, 2]\nNActivityController:");
+  Write("Activities/Cove/1006_Placed",
+        "characters: Ann\n---\nas: ./Look\nposition: [10, 2]\nNActivityController:");
   Cook();
   EXPECT_THAT(Cast(), UnorderedElementsAre(testing::AnyOf(1001, 1002), 1006));
   EXPECT_THAT(Cast({1003, 1004}), ElementsAre(1003, 1004, 1006));

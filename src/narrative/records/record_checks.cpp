@@ -21,7 +21,8 @@ void CheckConditions(const Conditions& conditions, Checker& check) {
 
 template <class T>
 void CheckRoot(const Template<T>& named, std::string_view what, Checker& check) {
-  if (!named.Path().empty() && !named) check.Problem(fmt::format("{} needs {} on its root", named.Path(), what));
+  if (!named.Path().empty() && !named)
+    check.Problem(fmt::format("{} needs {} on its root", named.Path(), what));
 }
 
 bool IsEverDrawn(const NExclusionDependencies& rules) { return !rules.TimeInterval().Intervals().empty(); }

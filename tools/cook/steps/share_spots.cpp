@@ -46,7 +46,8 @@ bool ComesWith(const Stander& one, const Stander& other) {
 bool MustKeepAway(const Stander& one, const Stander& other) {
   if (&one == &other || !(one.hasSpot || other.hasSpot)) return false;
   if (std::abs(one.x - other.x) >= kElbowRoom || std::abs(one.y - other.y) >= kHeadRoom) return false;
-  if (ShareAny(one.characters, other.characters) || ComesWith(one, other) || ComesWith(other, one)) return false;
+  if (ShareAny(one.characters, other.characters) || ComesWith(one, other) || ComesWith(other, one))
+    return false;
   // Two forced activities that exclude each other would both be dropped.
   if (one.isSentFor && other.isSentFor) return false;
   return !one.GivesWay() || other.GivesWay();
@@ -68,10 +69,12 @@ void MoveToSpot(Sources& sources, const std::string& path, const SourceValue& sp
       if (each.key == spot.Text()) look.Set("position", each);
     }
   }
-  if (!ShareAny(known, {spot.Text()})) sources.problems.Add(spot.origin, UnknownName("spot", spot.Text(), known));
+  if (!ShareAny(known, {spot.Text()}))
+    sources.problems.Add(spot.origin, UnknownName("spot", spot.Text(), known));
 }
 
-std::optional<Stander> Place(Sources& sources, const std::string& path, const std::vector<std::string>& vips) {
+std::optional<Stander> Place(Sources& sources, const std::string& path,
+                             const std::vector<std::string>& vips) {
   SourceValue& record = sources.documents.at(path);
   const std::optional<SourceValue> spot = record.Take("spot");
   const auto look = sources.documents.find(path + "/Look");

@@ -52,7 +52,8 @@ void VerifyActivity(Sources& sources, const std::string& path) {
   const SourceValue& record = sources.documents.at(path);
   const SourceValue* look = FindDocument(sources, path + "/Look");
   // Other tap handlers choose their own blocks, and may end a wait themselves.
-  if (!look || !(look->Find("NInteractionController") || look->Find("NarrativeInteractionController"))) return;
+  if (!look || !(look->Find("NInteractionController") || look->Find("NarrativeInteractionController")))
+    return;
   const std::string scriptName = TextOf(record, "flowchartId");
   if (!scriptName.empty()) RequireBlock(sources, record.origin, scriptName, "Init");
 
@@ -60,7 +61,8 @@ void VerifyActivity(Sources& sources, const std::string& path) {
   if (TextOf(rules, "appearMode") != "OnlyShowThis" || rules.Find("overwrittenActivities")) return;
   const SourceValue* script = FindDocument(sources, "SkeinFlowcharts/" + scriptName);
   if (!script || !Mentions(*script, "ResetOverwrittenWaitActivity"))
-    sources.problems.Add(record.origin, "nothing ends this wait: its script needs ResetOverwrittenWaitActivity");
+    sources.problems.Add(record.origin,
+                         "nothing ends this wait: its script needs ResetOverwrittenWaitActivity");
 }
 
 void VerifySceneObject(Sources& sources, const SourceValue& object, int sceneId) {
