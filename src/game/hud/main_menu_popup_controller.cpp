@@ -3,10 +3,9 @@
 #include "engine/text/text_view.h"
 #include "engine/ui/image.h"
 #include "framework/save/save_manager.h"
-#include "game/hud/open_popup.h"
+#include "game/daily_reward/daily_reward_popup.h"
 #include "platform/clock.h"
 #include "platform/device.h"
-#include "services/popups/modal_with_close_popup.h"
 
 // Dresses the menu popup as a phone: it shows the device's battery and time, and offers the arcade if that is
 // open.
@@ -20,7 +19,7 @@ class MainMenuPopupController : public Component {
     type.Operation("OpenDailyReward", &Self::OpenDailyReward);
   }
 
-  void OpenDailyReward() { OpenPopup<ModalWithClosePopup>("DailyReward"); }
+  void OpenDailyReward() { DailyRewardPopup::Show(); }
 
   void OnEnable() override {
     const float battery = Device::BatteryLevel();

@@ -5,6 +5,9 @@
 #include "engine/input/input.h"
 #include "framework/time/n_time_manager.h"
 #include "game/diary/diary_waiting_list_manager.h"
+#include "game/daily_reward/daily_reward_popup.h"
+#include "game/exchange/exchange_rate_manager.h"
+#include "game/guide/progression_guide.h"
 #include "game/hud/menu_controller.h"
 #include "game/hud/open_popup.h"
 #include "game/manager/reminders.h"
@@ -108,6 +111,7 @@ REGISTER_TYPE(ZukisGameManager);
 void ZukisGameManager::Describe(Type<ZukisGameManager>& type) {
   using Self = ZukisGameManager;
   type.Base<NGameManager>();
+  type.Field("progressionGuide", &Self::progressionGuide);
   type.Field("tappablesManager", &Self::tappablesManager);
   type.Field("diaryWaitingListManager", &Self::diaryWaitingListManager);
   type.Field("halloweenDatesPatchManager", &Self::halloweenDatesPatchManager);
@@ -118,6 +122,10 @@ void ZukisGameManager::Describe(Type<ZukisGameManager>& type) {
 
 ZukisGameManager* ZukisGameManager::Instance() {
   return dynamic_cast<ZukisGameManager*>(NGameManager::Instance());
+}
+
+Handle<ProgressionGuide> ZukisGameManager::Guide() {
+  return Instance() ? Instance()->progressionGuide : nullptr;
 }
 
 Handle<ZukiAudioController> ZukisGameManager::AudioController() {
@@ -179,6 +187,7 @@ void ZukisGameManager::OnFirstFrame() {
     Start(RegisterNotificationsCO());
   }
   if (ZukiTutorialController::Finished()) TrySetRadioNoiseAndAxoHideAppearDates();
+  ExchangeRateManager::SetTodayExchangeRate();
 }
 
 // The testers' keys.
@@ -251,6 +260,12 @@ void ZukisGameManager::TrySetRadioNoiseAndAxoHideAppearDates() {
 void ZukisGameManager::ShowShellButton() {
   const Node* notice = World::FindByName("Shell_Notice");
   if (auto* pin = notice ? notice->Get<FollowObjectPin>() : nullptr) pin->ShowPin(true);
+}
+
+void ZukisGameManager::ShowDailyReward() {
+  if (!TutorialManager::Finished(TutorialKeys::FinishTutorial)) return;
+  DailyRewardPopup::LoadNextRewardDate();
+  if (DailyRewardPopup::CanShowNewReward()) DailyRewardPopup::Show();
 }
 
 void ZukisGameManager::ShowRateMe() {

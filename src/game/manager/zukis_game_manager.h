@@ -6,6 +6,7 @@
 #include "narrative/scenes/n_game_manager.h"
 
 class DiaryWaitingListManager;
+class ProgressionGuide;
 class ZukiAudioController;
 
 namespace Quenlow::Inventory {
@@ -29,6 +30,7 @@ class ZukisGameManager : public NGameManager {
 
   // Null outside the game scene.
   static ZukisGameManager* Instance();
+  static Handle<ProgressionGuide> Guide();
   static Handle<ZukiAudioController> AudioController();
   // These two belong to the world layer, which casts them to its own classes.
   static Handle<Component> Tappables();
@@ -76,6 +78,8 @@ class ZukisGameManager : public NGameManager {
   void CloseAppFirstTime();
   ForcedActivities OnBeginSceneload(int id, ForcedActivities forcedActivities);
   static void TrySetRadioNoiseAndAxoHideAppearDates();
+  // Only after the tutorial, and while a reward is due.
+  static void ShowDailyReward();
   // Unless the player has answered it before.
   static void ShowRateMe();
   static void ShowShellButton();
@@ -104,6 +108,7 @@ class ZukisGameManager : public NGameManager {
   Routine RegisterNotificationsCO();
   void WelcomeBack();
 
+  Handle<ProgressionGuide> progressionGuide;
   Handle<Component> tappablesManager;
   Handle<DiaryWaitingListManager> diaryWaitingListManager;
   Handle<DatesPatch> halloweenDatesPatchManager;

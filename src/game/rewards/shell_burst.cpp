@@ -1,5 +1,7 @@
 #include "game/rewards/shell_burst.h"
 
+#include "game/manager/zukis_game_manager.h"
+#include "services/hub/interface_sound.h"
 #include "services/hub/vesk.h"
 #include "services/particles/particle_controller.h"
 
@@ -8,4 +10,10 @@ void SpawnShellBurst(Vec3 origin, int shells) {
   const auto particles = Vesk::ParticleController();
   particles->SpawnBunch(shells, origin, particles->ParticleSprites.at(0),
                         ParticleController::eParticleTarget::coins, kSecondsApart);
+}
+
+void PayShells(int shells, Vec3 origin, int icons) {
+  ZukisGameManager::SetShellsCount(ZukisGameManager::ShellsCount() + shells);
+  SpawnShellBurst(origin, icons);
+  PlayInterfaceSound("SHELLS_COLLECT");
 }

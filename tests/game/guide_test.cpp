@@ -1,0 +1,101 @@
+#include "engine/core/scenes.h"
+#include "flowchart/flowchart.h"
+#include "framework/save/save_manager.h"
+#include "game/daily_reward/daily_reward_popup.h"
+#include "game/exchange/exchange_rate_manager.h"
+#include "game/guide/custom_task.h"
+#include "game/guide/progression_guide.h"
+#include "game/manager/zukis_game_manager.h"
+#include "narrative/tutorial/tutorial_manager.h"
+#include "platform/clock.h"
+#include "platform/preferences.h"
+#include "services/hub/vesk.h"
+#include "services/popups/popup_navigation_controller.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using GuideTest = EngineTest;
+using ExchangeTest = EngineTest;
+using DailyRewardTest = EngineTest;
+
+TEST_F(GuideTest, EveryTaskHasBothTextsAndFinishesNoOtherHint) {
+  for (CustomTask* task : Resources::LoadAll<CustomTask>("Tasks")) {
+    task->availabiltyRequirements.clear();
+    task->optionalAvailabiltyRequirements.clear();
+  }
+  auto& guide = *Spawn("ProgressionGuide: {}").Get<ProgressionGuide>();
+  guide.SetAllCharactersMessages();
+  EXPECT_FALSE(guide.AreThereFinishedActivities());
+
+  const auto tasks = Resources::LoadAll<CustomTask>("Tasks");
+  for (CustomTask* task : tasks) task->completionRequirements.clear();
+  guide.SetAllCharactersMessages();
+  EXPECT_EQ(guide.dataFinished.size(), tasks.size());
+  for (const auto& hint : guide.data) EXPECT_THAT(hint.text, testing::Not(testing::HasSubstr("Hint_")));
+}
+
+TEST_F(GuideTest, AHintWithoutATextNeverFinishes) {
+  auto& guide = *Spawn("ProgressionGuide: {}").Get<ProgressionGuide>();
+  Preferences::SetString("memPrefs", "{%Hint_Boaris_99}ª{%Hint_Otto_2}ª");
+  guide.SetAllCharactersMessages();
+  ASSERT_EQ(guide.dataFinished.size(), 1u);
+  EXPECT_EQ(guide.dataFinished[0].key, "{%Hint_Otto_2}");
+}
+
+TEST_F(GuideTest, OptionalRequirementsReplaceTheOthers) {
+  const std::pair<std::string, bool> cases[] = {{"[]", false},
+                                                {"[System/Level == 5]", false},
+                                                {"[System/Level == 5, System/Level == 0]", true}};
+  for (const auto& [optional, available] : cases) {
+    const std::string path = "Trial" + std::to_string(optional.size());
+    Provide(path, "{record: CustomTask, availabiltyRequirements: [System/Level == 9], "
+                  "optionalAvailabiltyRequirements: " + optional + "}");
+    EXPECT_EQ(Resources::Load<CustomTask>(path)->IsAvailable(), available) << optional;
+  }
+}
+
+TEST_F(ExchangeTest, RatesAreDrawnOnceADayFromEight) {
+  Clock::Set({2030, 3, 31, 7, 59});
+  EXPECT_EQ(ExchangeRateManager::GetFishExchangeRate(), 0);
+  Clock::Set({2030, 3, 31, 8});
+  const float first = ExchangeRateManager::GetFishExchangeRate();
+  EXPECT_THAT(first, testing::AllOf(testing::Ge(0.3f), testing::Le(0.7f)));
+
+  const std::pair<DateTime, bool> later[] = {
+      {{2030, 3, 31, 23}, false}, {{2030, 4, 1, 7}, false}, {{2030, 4, 1, 9}, true}};
+  for (const auto& [now, drawn] : later) {
+    Clock::Set(now);
+    ExchangeRateManager::SetTodayExchangeRate();
+    EXPECT_EQ(ExchangeRateManager::GetFishExchangeRate() != first, drawn) << now.ToString();
+  }
+}
+
+TEST_F(ExchangeTest, FishAreKeptWhileThereIsNoRate) {
+  Clock::Set({2030, 3, 31, 7});
+  SaveManager::SetPersistentVariable("Items", "Items_40_Tuna", 4);
+  const int shells = ZukisGameManager::ShellsCount();
+  Spawn("Flowchart: {variables: {paid: 0}, blocks: {Init: [{GetsShellAfterSellFish: $paid}]}}")
+      .Get<Flowchart>()
+      ->ExecuteBlock("Init");
+  Frames(2);
+  EXPECT_EQ(SaveManager::GetPersistentVariable<int>("Items", "Items_40_Tuna"), 4);
+  EXPECT_EQ(ZukisGameManager::ShellsCount(), shells);
+}
+
+TEST_F(DailyRewardTest, IsOfferedOnlyAfterTheTutorialAndWhenDue) {
+  Scenes::Load("Game");
+  Wait(1);
+  const auto offered = [] {
+    ZukisGameManager::ShowDailyReward();
+    return Vesk::PopUp()->IsAnyPopupOpen();
+  };
+  EXPECT_FALSE(offered());
+  TutorialManager::SetState(TutorialKeys::FinishTutorial, TutorialBlockStateType::Finished, true);
+  Preferences::SetString(DailyRewardPopup::nextRewardDateKey, Clock::Now().AddHours(1).ToString());
+  EXPECT_FALSE(offered());
+  Clock::Skip(TimeSpan::FromHours(1));
+  EXPECT_TRUE(offered());
+}
+
+}  // namespace
