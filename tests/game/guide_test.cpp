@@ -44,13 +44,14 @@ TEST_F(GuideTest, AHintWithoutATextNeverFinishes) {
 }
 
 TEST_F(GuideTest, OptionalRequirementsReplaceTheOthers) {
-  const std::pair<std::string, bool> cases[] = {{"[]", false},
-                                                {"[System/Level == 5]", false},
-                                                {"[System/Level == 5, System/Level == 0]", true}};
+  const std::pair<std::string, bool> cases[] = {
+      {"[]", false}, {"[System/Level == 5]", false}, {"[System/Level == 5, System/Level == 0]", true}};
   for (const auto& [optional, available] : cases) {
     const std::string path = "Trial" + std::to_string(optional.size());
-    Provide(path, "{record: CustomTask, availabiltyRequirements: [System/Level == 9], "
-                  "optionalAvailabiltyRequirements: " + optional + "}");
+    Provide(path,
+            "{record: CustomTask, availabiltyRequirements: [System/Level == 9], "
+            "optionalAvailabiltyRequirements: " +
+                optional + "}");
     EXPECT_EQ(Resources::Load<CustomTask>(path)->IsAvailable(), available) << optional;
   }
 }

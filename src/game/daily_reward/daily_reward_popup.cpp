@@ -186,7 +186,8 @@ void DailyRewardPopup::Grant(const DailyItemStruct& reward) {
     PlayInterfaceSound("SHELLS_COLLECT");
   }
   // The starter hangs in the cabin.
-  if (item == ItemOf(kStarter) && NSceneManager::CurrentSceneId() == kCabin) NSceneManager::ReloadCurrentScene();
+  if (item == ItemOf(kStarter) && NSceneManager::CurrentSceneId() == kCabin)
+    NSceneManager::ReloadCurrentScene();
 }
 
 void DailyRewardPopup::AdvanceRow() {

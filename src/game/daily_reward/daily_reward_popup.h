@@ -10,7 +10,8 @@ class DailyRewardSlot;
 class Image;
 
 // A row of rewards, one to be claimed each day from nine in the morning. Missed days cost nothing: the row
-// just waits. Its last slot holds a new item on each pass, and its third the starter item until that is owned.
+// just waits. Its last slot holds a new item on each pass, and its third the starter item until that is
+// owned.
 class DailyRewardPopup : public ModalWithClosePopup {
  public:
   static constexpr std::string_view currentItemListIndexKey = "DAILY_REWARD_LIST_INDEX";

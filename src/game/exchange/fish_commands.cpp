@@ -11,11 +11,11 @@
 
 namespace {
 
-const PersistentVariable<int> kFish[] = {
-    {"Items", "Items_39_Sardine"}, {"Items", "Items_40_Tuna"}, {"Items", "Items_41_Redsnapper"},
-    {"Items", "Items_42_Octopus"}, {"Items", "Items_43_Shrimp"}, {"Items", "Items_44_Clam"},
-    {"Items", "Items_45_Swordfish"}, {"Items", "Items_46_Lobster"}, {"Items", "Items_47_Blowfish"},
-    {"Items", "Items_48_Babyshark"}};
+const PersistentVariable<int> kFish[] = {{"Items", "Items_39_Sardine"},    {"Items", "Items_40_Tuna"},
+                                         {"Items", "Items_41_Redsnapper"}, {"Items", "Items_42_Octopus"},
+                                         {"Items", "Items_43_Shrimp"},     {"Items", "Items_44_Clam"},
+                                         {"Items", "Items_45_Swordfish"},  {"Items", "Items_46_Lobster"},
+                                         {"Items", "Items_47_Blowfish"},   {"Items", "Items_48_Babyshark"}};
 
 int CountFish() {
   int total = 0;
@@ -44,7 +44,9 @@ class GetExchangeRate : public Command {
     type.Field("sourceVariable", &GetExchangeRate::sourceVariable).Shorthand("sourceVariable");
   }
 
-  CommandInfo Info() const override { return {"Quenlow/Zuki", "Get Exchange Rate", "Get today's exchange rate"}; }
+  CommandInfo Info() const override {
+    return {"Quenlow/Zuki", "Get Exchange Rate", "Get today's exchange rate"};
+  }
 
   void OnEnter() override {
     if (sourceVariable) sourceVariable->SetValue(ExchangeRateManager::GetFishExchangeRate());
@@ -61,7 +63,9 @@ class GetFishesInInventory : public Command {
     type.Field("sourceVariable", &GetFishesInInventory::sourceVariable).Shorthand("sourceVariable");
   }
 
-  CommandInfo Info() const override { return {"Quenlow/Zuki", "Get Quantity of Fishes", "Get fishes in Zuki's Inventory"}; }
+  CommandInfo Info() const override {
+    return {"Quenlow/Zuki", "Get Quantity of Fishes", "Get fishes in Zuki's Inventory"};
+  }
 
   void OnEnter() override {
     if (sourceVariable) sourceVariable->SetValue(CountFish());
@@ -79,7 +83,10 @@ class GetQuantityofShellsIfSell : public Command {
     type.Field("sourceVariable", &GetQuantityofShellsIfSell::sourceVariable).Shorthand("sourceVariable");
   }
 
-  CommandInfo Info() const override { return {"Quenlow/Zuki", "Get Quantity of Shells if Sell Fish", "Get the amount of shells you will get if sell your fishes to Boaris"}; }
+  CommandInfo Info() const override {
+    return {"Quenlow/Zuki", "Get Quantity of Shells if Sell Fish",
+            "Get the amount of shells you will get if sell your fishes to Boaris"};
+  }
 
   void OnEnter() override {
     const int shells = static_cast<int>(ValueOfCatch());
@@ -97,7 +104,9 @@ class GetsShellAfterSellFish : public Command {
     type.Field("sourceVariable", &GetsShellAfterSellFish::sourceVariable).Shorthand("sourceVariable");
   }
 
-  CommandInfo Info() const override { return {"Quenlow/Zuki", "Sell Fish", "Get shells after sell fish to Boaris."}; }
+  CommandInfo Info() const override {
+    return {"Quenlow/Zuki", "Sell Fish", "Get shells after sell fish to Boaris."};
+  }
 
   void OnEnter() override {
     const int shells = SellAllFish(GetFlowchart().GetNode().Position());

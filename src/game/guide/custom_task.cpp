@@ -22,6 +22,7 @@ bool CustomTask::IsAvailable() const {
 bool CustomTask::IsCompleted() const { return AllHold(completionRequirements); }
 
 void CustomTask::Check(Checker& check) const {
-  for (const auto* list : {&availabiltyRequirements, &optionalAvailabiltyRequirements, &completionRequirements})
+  for (const auto* list :
+       {&availabiltyRequirements, &optionalAvailabiltyRequirements, &completionRequirements})
     for (const NActivitySMVariable& condition : *list) condition.Check(check);
 }

@@ -5,8 +5,8 @@
 #include "engine/data/resources.h"
 #include "narrative/rules/n_activity_sm_variable.h"
 
-// An entry of the checklist that belongs to no islander. The records are in resources/Tasks, and the texts are
-// "Hint_<hintKey>_0" while it is open and "Hint_<hintKey>_1" afterwards.
+// An entry of the checklist that belongs to no islander. The records are in resources/Tasks, and the texts
+// are "Hint_<hintKey>_0" while it is open and "Hint_<hintKey>_1" afterwards.
 class CustomTask : public Record {
  public:
   static constexpr std::string_view kMenuName = "Quenlow/CustomTask";

@@ -73,7 +73,8 @@ void ProgressionGuide::ReadProgress() {
   for (size_t slot = 0; slot < characters.size(); ++slot) {
     const std::string& name = characters[slot];
     if (name.empty()) continue;
-    characterProgress[slot] = GetCharacterProgression(fcollection, fmt::format("Friendship_{}_{}", slot, name));
+    characterProgress[slot] =
+        GetCharacterProgression(fcollection, fmt::format("Friendship_{}_{}", slot, name));
     guides[slot] = TextOf(Marker(name, characterProgress[slot]));
   }
 
@@ -100,7 +101,8 @@ void ProgressionGuide::RememberCurrentHints() {
   for (size_t slot = 0; slot < characters.size(); ++slot)
     if (!characters[slot].empty()) give(characters[slot], characterProgress[slot], guides[slot]);
   for (size_t i = 0; i < customTasks.size(); ++i)
-    if (customTasks[i]->IsAvailable()) give(customTasks[i]->hintKey, customTasksProgress[i], customTasksGuides[i]);
+    if (customTasks[i]->IsAvailable())
+      give(customTasks[i]->hintKey, customTasksProgress[i], customTasksGuides[i]);
 
   Preferences::SetString(kMemoryKey, memory);
 }

@@ -10,7 +10,8 @@ class CustomTask;
 // Works out what the checklist says: a hint for each islander by their friendship level, and one for each
 // available task. It remembers the hints it has given, and one that is no longer current counts as finished.
 //
-// Hints are matched to their owners by substring, so no task's key may contain another's or an islander's name.
+// Hints are matched to their owners by substring, so no task's key may contain another's or an islander's
+// name.
 class ProgressionGuide : public Component {
  public:
   // Each value is an islander's slot, the number in the name of their friendship variable.
