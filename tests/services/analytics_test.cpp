@@ -114,7 +114,8 @@ TEST_F(AnalyticsTest, TheRemoteRecordSparesTheSaveAndThePrivacyAnswers) {
   Preferences::SetString("same", "old");
   Files::WriteData("remote-record.json",
                    R"({"Other": {"stray": "1"}, "Analytics": {"same": "old", "cohort": "B",
-      "CollectionN": "x", "Collection": "x", "OldCollection": "x", "PlayerAge": "40", "GDPR_NonConsent": "0"}})");
+      "CollectionN": "x", "Collection": "x", "OldCollection": "x", "CollectionN_Unreadable_1": "x",
+      "PlayerAge": "40", "GDPR_NonConsent": "0"}})");
   Wake();
   Frames(2);
   EXPECT_THAT(Preferences::Keys(), ElementsAre("CollectionN", "PlayerAge", "cohort", "same"));

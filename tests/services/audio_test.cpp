@@ -21,7 +21,14 @@ const SoundClip kCabin("music/cabin"), kTown("music/town"), kWinter("music/winte
 class AudioTest : public EngineTest {
  public:
   AudioTest() {
-    Spawn("{extends: Scenes/Game, children: {GameManager: ~remove, Camera: {children: {Stage: ~remove}}}}");
+    Spawn(R"(
+Vesk: {popUpManager: ., audioManager: Audio}
+PopupNavigationController: {}
+children:
+  SaveStarter: {SaveManagerInitializator: {}}
+  Audio: {extends: Audio/Audio}
+  Ear: {position: [0, 0, -27], SoundListener: {}}
+  TimeManager: {NTimeManager: {}})");
     Frames();
     audio = Vesk::AudioManager();
   }
@@ -123,21 +130,28 @@ TEST_F(AudioTest, SceneMusicCarriesItsPositionOverAndYieldsToAMinigame) {
 }
 
 TEST_F(AudioTest, TheSeasonalTuneBelongsToOneSceneAndItsDates) {
-  const auto& music = *World::Find<ZukiAudioController>();
+  const ZukiAudioController* music = World::Find<ZukiAudioController>();
   const auto inSeasonOn = [&](DateTime when) {
     NTimeManager::OverwriteCurrentTime({});
     NTimeManager::OverwriteCurrentTime(when - NTimeManager::CurrentTime());
-    return music.ShouldPlayMusicxMasSpecialInSceneWithId(7);
+    return music->ShouldPlayMusicxMasSpecialInSceneWithId(7);
   };
   EXPECT_FALSE(inSeasonOn({2026, 11, 30, 23, 59}));
   EXPECT_FALSE(inSeasonOn({2027, 1, 7}));
   EXPECT_TRUE(inSeasonOn({2026, 12, 1}));
+  EXPECT_TRUE(inSeasonOn({2041, 1, 6, 23, 59}));
 
   LoadScene(1);
   EXPECT_THAT(Playing(), ElementsAre("music/cabin"));
   LoadScene(7);
   ASSERT_THAT(Playing(), ElementsAre("music/winter"));
   EXPECT_NEAR(Sources()[0]->Time(), 1, 0.1);
+
+  music = Spawn(R"(ZukiAudioController:
+    {startYear: 2026, startMonth: 12, startDay: 1, endYear: 2027, endMonth: 1, endDay: 7})")
+              .Get<ZukiAudioController>();
+  EXPECT_TRUE(inSeasonOn({2026, 12, 24}));
+  EXPECT_FALSE(inSeasonOn({2027, 12, 24}));
 }
 
 TEST_F(AudioTest, AFullPoolGivesWayOnlyToWhatMattersMore) {

@@ -36,7 +36,16 @@ MATCHER_P2(IsAt, x, y, "") {
 class CameraTest : public EngineTest {
  public:
   CameraTest() {
-    Spawn("{extends: Scenes/Game, children: {GameManager: ~remove, Camera: {children: {Stage: ~remove}}}}");
+    Spawn(R"(
+Vesk: {popUpManager: .}
+PopupNavigationController: {}
+children:
+  EventSystem: {EventSystem: {}}
+  Camera: {extends: Game/_Camera}
+  MainCanvas:
+    extends: UI/Canvas
+    Canvas: {mode: Camera}
+    children: {CameraDragEventsHandler: {UiRect: {anchor: fill}, Image: {color: "#ffffff00"}}})");
     Frames();
     camera = Vesk::CameraDrag();
     camera->Initialize(Scene());
@@ -193,6 +202,17 @@ TEST_F(CameraTest, BoundsCanBeAuthoredByLookingAtTheirEdges) {
   settings.SetSideOfBounds(lens, CameraSettings::Side::Right);
   EXPECT_THAT(settings.FrontMoveBounds().Min(), IsAt(-5.4f, -9.6f));
   EXPECT_THAT(settings.FrontMoveBounds().Max(), IsAt(15.4f, 9.6f));
+}
+
+TEST_F(CameraTest, ALookRotationFacesThePointAlongTheChosenAxes) {
+  const std::pair<FocusAxis, Vec3> cases[] = {{FocusAxis::Everything, {6, 9, 27}},
+                                              {FocusAxis::X, {0, 9, 27}},
+                                              {FocusAxis::Y, {6, 0, 27}},
+                                              {FocusAxis::Z, {0, 0, 1}}};
+  for (const auto& [axis, sight] : cases) {
+    const Vec3 facing = camera->ComputeLookRotation({6, 9, 0}, Vec3(0), axis) * Vec3(0, 0, 1);
+    EXPECT_LT(glm::distance(facing, glm::normalize(sight)), 1e-3f) << static_cast<int>(axis);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/core/application.h"
+#include "engine/data/describe.h"
 #include "engine/ui/canvas_group.h"
 #include "services/popups/confirmation_popup.h"
+#include "services/popups/notification_popup.h"
 #include "services/popups/popup_navigation_controller.h"
 #include "support/real_input.h"
 
@@ -143,6 +145,30 @@ TEST_F(PopupsTest, AButtonAnswersEveryPressButNoneWhileClosing) {
   Frames();
   input.Tap(accept);
   EXPECT_EQ(presses, 2);
+}
+
+struct TestPopupWaiter : Component, IPopupHandler {
+  void OnPopupFinish() override { ++finishes; }
+  int finishes = 0;
+};
+REGISTER_TYPE(TestPopupWaiter);
+
+TEST_F(PopupsTest, ANotificationHoldsBackItsButtonOrFinishesByItself) {
+  using enum StoryAlertOpenMode;
+  Provide("Popups/Note",
+          "{extends: Popups/_Alert, AlertPopup: ~remove, NotificationPopup: {acceptButton: Accept}}");
+  for (const auto mode : {waitToCloseByUserInput, waitToAutoClose}) {
+    auto* waiter = Spawn("TestPopupWaiter: {}").Get<TestPopupWaiter>();
+    auto* note = popups->GetPopup<NotificationPopup>("Note");
+    note->Configure({.waitTime = 1, .command = waiter, .openMode = mode});
+    popups->PushNavigationItem(note);
+    const Node& accept = *note->GetNode().FindChild("Window/Accept");
+    Wait(0.9);
+    EXPECT_FALSE(accept.IsActive() || waiter->finishes > 0);
+    Wait(0.2);
+    EXPECT_EQ(accept.IsActive(), mode == waitToCloseByUserInput);
+    EXPECT_EQ(waiter->finishes, mode == waitToAutoClose ? 1 : 0);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/web/web_site.h"
 
 #include "devserver/dev_server.h"
+#include "engine/core/world.h"
 #include "engine/ui/text_field.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -92,6 +93,15 @@ TEST_F(WebSiteTest, TheListIsFetchedOnceADay) {
     EXPECT_EQ(CrossPromotionState::games().value().at(1).name, "Moth Post");
     EXPECT_TRUE(poster->hasBeenLoaded);
   }
+}
+
+TEST_F(WebSiteTest, AReloadedSceneReplacesThePosterThatOutlivedIt) {
+  Launch();
+  Launch();
+  EXPECT_THAT(World::FindAll<VeskCrossInterstatial>(), ElementsAre(poster.Get()));
+  EXPECT_TRUE(poster->hasBeenLoaded);
+  EXPECT_EQ(VeskCrossActions::GameName(), "Rumbleton");
+  EXPECT_EQ(server.RequestsTo(kGamesPath).size(), 1u);
 }
 
 TEST_F(WebSiteTest, ABadListFailsAndKeepsWhatIsStored) {

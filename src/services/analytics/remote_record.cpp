@@ -11,8 +11,9 @@
 
 namespace {
 
+// The copies that are set aside of a damaged save have names that begin with the save's own.
 bool IsProtected(std::string_view key) {
-  return key == SaveManager::kCollectionPreference || key == SaveManager::kOldSavePreference ||
+  return key.starts_with(SaveManager::kCollectionPreference) || key == SaveManager::kOldSavePreference ||
          key == SaveManager::kOldSaveBackup || PrivacyKeys::Contains(key);
 }
 

@@ -1,5 +1,7 @@
 #include "services/audio/zuki_audio_controller.h"
 
+#include <utility>
+
 #include "engine/data/describe.h"
 #include "framework/time/n_time_manager.h"
 #include "platform/run_state.h"
@@ -42,11 +44,16 @@ void ZukiAudioController::OnSceneChange(int sceneId) {
 }
 
 bool ZukiAudioController::ShouldPlayMusicxMasSpecialInSceneWithId(int id) const {
+  if (id != kSeasonalScene) return false;
+  const DateTime now = Quenlow::TimeManager::NTimeManager::CurrentTime();
+  if (startYear == 0 && endYear == 0) {
+    const std::pair today{now.Month(), now.Day()}, first{startMonth, startDay}, after{endMonth, endDay};
+    const bool spansNewYear = after < first;
+    return spansNewYear ? today >= first || today < after : today >= first && today < after;
+  }
   const auto start = DateTime::FromParts(startYear, startMonth, startDay);
   const auto end = DateTime::FromParts(endYear, endMonth, endDay);
-  if (id != kSeasonalScene || !start || !end) return false;
-  const DateTime now = Quenlow::TimeManager::NTimeManager::CurrentTime();
-  return now >= *start && now < *end;
+  return start && end && now >= *start && now < *end;
 }
 
 void ZukiAudioController::PlayAdaptiveSoundBySceneId(int identifier) {

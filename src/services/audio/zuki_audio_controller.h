@@ -36,7 +36,7 @@ class ZukiAudioController : public Component {
 
   Quenlow::AudioManagement::SoundId zukiBaseLoop = 0;
   bool overridingMusic = false;
-  // The season's first day, and the first day after it.
+  // The season's first day, and the first day after it. Without years, it comes round every year.
   int startDay = 0, startMonth = 0, startYear = 0;
   int endDay = 0, endMonth = 0, endYear = 0;
   std::string BGMname_xMas;

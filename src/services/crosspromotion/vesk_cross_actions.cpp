@@ -33,6 +33,10 @@ std::string VeskCrossActions::GameName() {
 }
 
 void VeskCrossActions::OnWake() {
+  // Each load of the scene brings another, and two would both fetch the poster.
+  auto& current = RunState<Handle<VeskCrossActions>>();
+  if (current && current.Get() != this) current->GetNode().Destroy();
+  current = this;
   World::KeepAcrossScenes(GetNode());
   if (downloadOnEnable && !CrossPromotionState::games())
     GetGames();
