@@ -27,9 +27,10 @@ bool IsAskedFor(std::string_view id) { return Preferences::GetInt(FlagKey(id)) =
 
 void Snooze(std::string_view id) { Preferences::SetString(DateKey(id), Clock::Now().AddHours(1).ToString()); }
 
-bool IsSnoozed(std::string_view id) {
-  const auto until = DateTime::Parse(Preferences::GetString(DateKey(id)));
-  return until && NTimeManager::CurrentTime() < *until;
+DateTime SnoozedUntil(std::string_view id) {
+  return DateTime::Parse(Preferences::GetString(DateKey(id))).value_or(DateTime::Min());
 }
+
+bool IsSnoozed(std::string_view id) { return NTimeManager::CurrentTime() < SnoozedUntil(id); }
 
 }  // namespace DialogAlerts

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/date_time.h"
+
 // What is stored about the badges that float over activities with something new to say. An id is an
 // activity's, in decimal.
 namespace DialogAlerts {
@@ -13,6 +15,7 @@ bool IsAskedFor(std::string_view id);
 
 // For an hour.
 void Snooze(std::string_view id);
+DateTime SnoozedUntil(std::string_view id);
 bool IsSnoozed(std::string_view id);
 
 }  // namespace DialogAlerts

@@ -19,47 +19,19 @@ class LockUnlockCollectibleCommand : public Command {
   void OnEnter() override {
     switch (actionToDo) {
       case Actions::Unlock:
-        UnlockCollectible(collectible);
+        CollectiblesStoryItems::Unlock(collectible);
         break;
       case Actions::Lock:
-        LockCollectible(collectible);
+        CollectiblesStoryItems::Lock(collectible);
         break;
       case Actions::FinishArc:
-        FinishCollectibleArc(collectible);
+        CollectiblesStoryItems::FinishArc(collectible);
         break;
     }
     Continue();
   }
 
-  static void UnlockCollectible(const CollectibleStoryItem& item) {
-    Edit(item, [&](Items& items, Items::iterator found) {
-      if (found == items.end()) items.push_back(item);
-    });
-  }
-
-  static void LockCollectible(const CollectibleStoryItem& item) {
-    Edit(item, [](Items& items, Items::iterator found) {
-      if (found != items.end()) items.erase(found);
-    });
-  }
-
-  static void FinishCollectibleArc(const CollectibleStoryItem& item) {
-    Edit(item, [](Items& items, Items::iterator found) {
-      if (found != items.end()) found->storyArcEnded = true;
-    });
-  }
-
  private:
-  using Items = std::vector<CollectibleStoryItem>;
-
-  template <class Change>
-  static void Edit(const CollectibleStoryItem& item, Change change) {
-    CollectiblesStoryItems list = CollectiblesStoryItems::Load();
-    Items& items = list.storyCollectibleItems;
-    change(items, std::ranges::find(items, item.id, &CollectibleStoryItem::id));
-    list.Save();
-  }
-
   Actions actionToDo = Actions::Unlock;
   CollectibleStoryItem collectible;
 };

@@ -4,6 +4,20 @@
 #include "engine/data/record_json.h"
 #include "platform/preferences.h"
 
+namespace {
+
+using Items = std::vector<CollectibleStoryItem>;
+
+template <class Change>
+void Edit(const CollectibleStoryItem& item, Change change) {
+  CollectiblesStoryItems list = CollectiblesStoryItems::Load();
+  Items& items = list.storyCollectibleItems;
+  change(items, std::ranges::find(items, item.id, &CollectibleStoryItem::id));
+  list.Save();
+}
+
+}  // namespace
+
 void CollectibleStoryItem::Describe(Type<CollectibleStoryItem>& type) {
   type.Field("id", &CollectibleStoryItem::id).Field("inventory", &CollectibleStoryItem::inventory);
   type.Field("storyArcEnded", &CollectibleStoryItem::storyArcEnded).Shorthand("id");
@@ -19,3 +33,21 @@ CollectiblesStoryItems CollectiblesStoryItems::Load() {
 }
 
 void CollectiblesStoryItems::Save() const { Preferences::SetString(kPreference, ToJson(*this)); }
+
+void CollectiblesStoryItems::Unlock(const CollectibleStoryItem& item) {
+  Edit(item, [&](Items& items, Items::iterator found) {
+    if (found == items.end()) items.push_back(item);
+  });
+}
+
+void CollectiblesStoryItems::Lock(const CollectibleStoryItem& item) {
+  Edit(item, [](Items& items, Items::iterator found) {
+    if (found != items.end()) items.erase(found);
+  });
+}
+
+void CollectiblesStoryItems::FinishArc(const CollectibleStoryItem& item) {
+  Edit(item, [](Items& items, Items::iterator found) {
+    if (found != items.end()) found->storyArcEnded = true;
+  });
+}

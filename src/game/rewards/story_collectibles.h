@@ -26,5 +26,10 @@ struct CollectiblesStoryItems {
   static CollectiblesStoryItems Load();
   void Save() const;
 
+  // Each changes the stored list at once. The id alone tells which entry is meant.
+  static void Unlock(const CollectibleStoryItem& item);
+  static void Lock(const CollectibleStoryItem& item);
+  static void FinishArc(const CollectibleStoryItem& item);
+
   std::vector<CollectibleStoryItem> storyCollectibleItems;
 };

@@ -1,0 +1,4 @@
+#pragma once
+
+// Saves an appear date for that activity which never comes.
+void RetireActivity(int activityId);
