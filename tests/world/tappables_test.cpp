@@ -29,8 +29,10 @@ children:
   // Builds a group of five afresh, as a visit to its scene does.
   void Visit(const std::string& controller, const std::string& fields, const std::string& thing) {
     if (group) group->GetNode().Destroy();
-    std::string yaml = controller + ": {PreferenceKey: Group, individualsParent: ., " + fields + "}\nchildren:\n";
-    for (const char name : std::string("ABCDE")) yaml += std::string("  ") + name + ": {extends: Pickups/" + thing + "}\n";
+    std::string yaml =
+        controller + ": {PreferenceKey: Group, individualsParent: ., " + fields + "}\nchildren:\n";
+    for (const char name : std::string("ABCDE"))
+      yaml += std::string("  ") + name + ": {extends: Pickups/" + thing + "}\n";
     group = Spawn(yaml).Get<MultiInteractionSceneObject>();
     group->Init();
   }
@@ -99,15 +101,18 @@ TEST_F(TappablesTest, ACollectibleIsOfferedByTheStateOfItsStory) {
 
 TEST_F(TappablesTest, ASimpleGroupPaysForItsLastAndReturnsAfterItsPeriod) {
   StartGame();
-  const auto visit = [&] { Visit("SimpleMultiInteractionIndividual", "resetIndividualsAfterHours: 3", "Can"); };
+  const auto visit = [&] {
+    Visit("SimpleMultiInteractionIndividual", "resetIndividualsAfterHours: 3", "Can");
+  };
   Preferences::SetString("Group", R"({"individualsLeft":1,"individuals":[{"state":0}]})");
   visit();
   Press(0);
   EXPECT_EQ(Stored().individualsLeft, 5);
   Press(0);
-  EXPECT_THAT(Preferences::GetString("Group"),
-              testing::MatchesRegex(R"(\{"individualsLeft":4,"dateTicks":[0-9]{18},"individuals":\[\{"state":0,)"
-                                    R"("rewardGiven":false\},.*\],"lastRefreshDate":"[-0-9 :.]{27}"\})"));
+  EXPECT_THAT(
+      Preferences::GetString("Group"),
+      testing::MatchesRegex(R"(\{"individualsLeft":4,"dateTicks":[0-9]{18},"individuals":\[\{"state":0,)"
+                            R"("rewardGiven":false\},.*\],"lastRefreshDate":"[-0-9 :.]{27}"\})"));
 
   WorldMinigameEvents::onMinigameStart().Raise(3002);
   EXPECT_FALSE(IsTappable(1));
@@ -130,8 +135,8 @@ TEST_F(TappablesTest, ASimpleGroupPaysForItsLastAndReturnsAfterItsPeriod) {
 TEST_F(TappablesTest, ACappedGroupPaysOnlySoManyFirstTapsAVisit) {
   StartGame();
   const auto visit = [&] {
-    Visit("RandomRewardMultiInteractionController", "resetIndividualsAfterDays: 1, eachIndividualGivesReward: true",
-          "Coconut");
+    Visit("RandomRewardMultiInteractionController",
+          "resetIndividualsAfterDays: 1, eachIndividualGivesReward: true", "Coconut");
   };
   visit();
   for (const int index : {0, 0, 1}) Press(index);
@@ -148,7 +153,9 @@ TEST_F(TappablesTest, ACappedGroupPaysOnlySoManyFirstTapsAVisit) {
 
 TEST_F(TappablesTest, AnAppearingGroupGainsOneAnHourAndStartsOverWhenUsedUp) {
   StartGame();
-  const auto visit = [&] { Visit("RandomAppearMultiInteractionController", "resetIndividualsAfterHours: 1", "Hermit"); };
+  const auto visit = [&] {
+    Visit("RandomAppearMultiInteractionController", "resetIndividualsAfterHours: 1", "Hermit");
+  };
   visit();
   EXPECT_EQ(Present(), 1);
   for (const auto& [hours, present] : {std::pair{0.5, 1}, {2, 3}, {1, 4}, {30, 4}}) {

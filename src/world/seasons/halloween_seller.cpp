@@ -11,7 +11,8 @@ namespace {
 
 // The moment from which the badge shows.
 const PersistentVariable<DateTime> sellerNotificationDate("b67c4696-867c-4690-b3fa-ed02a6d961e0", "Dates",
-                                                          "7029_HalloweenSeller_NotificationDate", DateTime::Max());
+                                                          "7029_HalloweenSeller_NotificationDate",
+                                                          DateTime::Max());
 const PersistentVariable<int> kSellerFriendship("Friendship", "Friendship_20_HalloweenSeller");
 
 constexpr int kOpeningHour = 20;

@@ -28,7 +28,8 @@ void InteractionIndividualBase::Bind(Group& group, int index, const TappableRewa
   controller = &group;
   individualIndex = index;
   curRewardItem = reward;
-  if (!animator) animator = childHasAnimator ? GetNode().GetInChildren<Animator>() : GetNode().Get<Animator>();
+  if (!animator)
+    animator = childHasAnimator ? GetNode().GetInChildren<Animator>() : GetNode().Get<Animator>();
 }
 
 void InteractionIndividualBase::Configure(Group& group, int state, int index, const TappableReward& reward) {
@@ -85,7 +86,8 @@ void RandomAppearInteractionIndividual::Describe(Type<RandomAppearInteractionInd
 }
 
 // A group may be shuffled and configured twice in one visit, so this must also undo an absence.
-void RandomAppearInteractionIndividual::Configure(Group& group, int state, int index, const TappableReward& reward) {
+void RandomAppearInteractionIndividual::Configure(Group& group, int state, int index,
+                                                  const TappableReward& reward) {
   InteractionIndividualBase::Configure(group, state, index, reward);
   SetTappable(state != InteractionIndividual::kAbsent);
 }
@@ -98,7 +100,8 @@ void RandomAppearInteractionIndividual::OnPointerDown(PointerEvent& event) {
   PuffAndReport(event);
 }
 
-void RandomRewardInteractionIndividual::Configure(Group& group, int state, int index, const TappableReward& reward) {
+void RandomRewardInteractionIndividual::Configure(Group& group, int state, int index,
+                                                  const TappableReward& reward) {
   InteractionIndividualBase::Configure(group, index, reward);
   firstTap = state == InteractionIndividual::kAbsent;
 }

@@ -19,8 +19,8 @@ class IMultiInteractionSceneObjectBase {
   virtual void CheckFlowchartToOverrideAcitvityAndCallIt(const std::string& blockToCall) = 0;
 };
 
-// One small thing to pick up. It answers the press itself, whatever else is going on. It must sit under its group,
-// which therefore outlives it.
+// One small thing to pick up. It answers the press itself, whatever else is going on. It must sit under its
+// group, which therefore outlives it.
 class InteractionIndividualBase : public Component, public PointerDownHandler {
  public:
   using Group = IMultiInteractionSceneObjectBase;

@@ -3,7 +3,8 @@
 #include "engine/data/describe.h"
 
 void InteractionIndividual::Describe(Type<InteractionIndividual>& type) {
-  type.Field("state", &InteractionIndividual::state).Field("rewardGiven", &InteractionIndividual::rewardGiven);
+  type.Field("state", &InteractionIndividual::state)
+      .Field("rewardGiven", &InteractionIndividual::rewardGiven);
 }
 
 void InteractionSceneObjectData::Describe(Type<InteractionSceneObjectData>& type) {

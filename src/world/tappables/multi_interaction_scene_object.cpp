@@ -53,7 +53,9 @@ bool MultiInteractionSceneObject::LoadRecord() {
   return true;
 }
 
-void MultiInteractionSceneObject::SaveRecord() const { Preferences::SetString(GetPrefKey(), ToJson(currentData)); }
+void MultiInteractionSceneObject::SaveRecord() const {
+  Preferences::SetString(GetPrefKey(), ToJson(currentData));
+}
 
 InteractionSceneObjectData MultiInteractionSceneObject::CreateNewSaveData() const {
   const DateTime now = NTimeManager::CurrentTime();
@@ -61,7 +63,8 @@ InteractionSceneObjectData MultiInteractionSceneObject::CreateNewSaveData() cons
 }
 
 bool MultiInteractionSceneObject::IsRefreshDue() const {
-  const TimeSpan period(resetIndividualsAfterDays * 24 + resetIndividualsAfterHours, resetIndividualsAfterMinutes, 0);
+  const TimeSpan period(resetIndividualsAfterDays * 24 + resetIndividualsAfterHours,
+                        resetIndividualsAfterMinutes, 0);
   return currentData.LastRefresh() + period <= NTimeManager::CurrentTime();
 }
 
@@ -81,7 +84,8 @@ void MultiInteractionSceneObject::Refresh() {
 void MultiInteractionSceneObject::TryConfigureIndividuals() {
   const auto table = TappablesManager::Instance();
   for (int i = 0; i < maxInteractableItems; ++i) {
-    const TappableReward reward = eachIndividualGivesReward && table ? table->GenerateReward() : TappableReward();
+    const TappableReward reward =
+        eachIndividualGivesReward && table ? table->GenerateReward() : TappableReward();
     individualsList[i]->Configure(*this, currentData.individuals[i].state, i, reward);
   }
 }

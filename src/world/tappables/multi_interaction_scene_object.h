@@ -4,9 +4,10 @@
 #include "world/tappables/individuals.h"
 #include "world/tappables/interaction_scene_object_data.h"
 
-// A group of small things to pick up. It remembers which are gone, pays for them from the reward table, and brings
-// them back at the first visit after its period.
-class MultiInteractionSceneObject : public NarrativeInteractionController, public IMultiInteractionSceneObjectBase {
+// A group of small things to pick up. It remembers which are gone, pays for them from the reward table, and
+// brings them back at the first visit after its period.
+class MultiInteractionSceneObject : public NarrativeInteractionController,
+                                    public IMultiInteractionSceneObjectBase {
  public:
   using IndividualList = std::vector<Handle<InteractionIndividualBase>>;
   static void Describe(Type<MultiInteractionSceneObject>& type);

@@ -3,7 +3,8 @@
 #include "platform/random.h"
 #include "world/tappables/multi_interaction_scene_object.h"
 
-// A group that begins with one thing at a random place, and gains another for each hour that the player is away.
+// A group that begins with one thing at a random place, and gains another for each hour that the player is
+// away.
 class RandomAppearMultiInteractionController : public MultiInteractionSceneObject {
   using Self = RandomAppearMultiInteractionController;
   using Records = std::vector<InteractionIndividual>;

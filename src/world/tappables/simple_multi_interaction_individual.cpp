@@ -34,7 +34,8 @@ class SimpleMultiInteractionIndividual : public MultiInteractionSceneObject {
   void SetIndividualsTappable(bool value) {
     for (size_t i = 0; i < Individuals().size(); ++i) {
       const auto& individual = Individuals()[i];
-      if (!individual->IsRunning() || currentData.individuals[i].state == InteractionIndividual::kAbsent) continue;
+      if (!individual->IsRunning() || currentData.individuals[i].state == InteractionIndividual::kAbsent)
+        continue;
       if (Collider* collider = individual->InteractionCollider()) collider->SetEnabled(value);
     }
   }

@@ -14,8 +14,8 @@
 
 namespace {
 
-// Both ends of an entry's share count, so the lightest wins one value more than its weight and the heaviest one
-// fewer. The table's weights are tuned to that.
+// Both ends of an entry's share count, so the lightest wins one value more than its weight and the heaviest
+// one fewer. The table's weights are tuned to that.
 template <class Entry>
 Entry DrawByWeight(std::vector<Entry> entries) {
   std::ranges::stable_sort(entries, {}, &Entry::weight);
@@ -108,13 +108,17 @@ bool TappablesManager::FinishedStoryArcOfCollectible(int id, eInventoryType inve
   return collectible && collectible->storyArcEnded;
 }
 
-RewardPreset TappablesManager::GenerateRandomItemFromList(Presets list) { return DrawByWeight(std::move(list)); }
+RewardPreset TappablesManager::GenerateRandomItemFromList(Presets list) {
+  return DrawByWeight(std::move(list));
+}
 
 int TappablesManager::GenerateRandomAmmountFromList(std::vector<AmmountPreset> list) {
   return DrawByWeight(std::move(list)).ammount;
 }
 
-Sprite TappablesManager::GenerateRandomIconFromList(const std::vector<Sprite>& icons) { return Random::Pick(icons); }
+Sprite TappablesManager::GenerateRandomIconFromList(const std::vector<Sprite>& icons) {
+  return Random::Pick(icons);
+}
 
 void TappablesManager::GiveRewardAndSpawnParticleWithOrigin(Vec3 origin, const TappableReward& reward) {
   if (reward.ammount == 0) return;

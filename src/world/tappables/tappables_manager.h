@@ -46,7 +46,9 @@ class TappablesManager : public Component {
   void TestingRandom() const;
 
   static void UnlockCollectible(const CollectibleStoryItem& item) { CollectiblesStoryItems::Unlock(item); }
-  static void FinishCollectibleArc(const CollectibleStoryItem& item) { CollectiblesStoryItems::FinishArc(item); }
+  static void FinishCollectibleArc(const CollectibleStoryItem& item) {
+    CollectiblesStoryItems::FinishArc(item);
+  }
   static void LockCollectible(const CollectibleStoryItem& item) { CollectiblesStoryItems::Lock(item); }
 
   // The steps of a roll. The lists to draw from must not be empty.

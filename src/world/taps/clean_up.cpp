@@ -32,7 +32,8 @@ void TapableInteractivitiesController::OnFirstFrame() {
 
 void TapableInteractivitiesController::PlaySmallParticle(const PointerEvent& event) {
   if (!tapParticlesSmall) return;
-  tapParticlesSmall->GetNode().SetPosition(TapFXController::EffectPosition(event.position.x, event.position.y));
+  tapParticlesSmall->GetNode().SetPosition(
+      TapFXController::EffectPosition(event.position.x, event.position.y));
   tapParticlesSmall->Play();
 }
 

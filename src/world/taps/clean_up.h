@@ -29,7 +29,9 @@ class TapableObjectBase : public Component, public PointerClickHandler {
  public:
   static void Describe(Type<TapableObjectBase>& type);
 
-  void SetInteractionController(TapableInteractivitiesController* controller) { interactionController = controller; }
+  void SetInteractionController(TapableInteractivitiesController* controller) {
+    interactionController = controller;
+  }
   void TurnOff();
 
   void OnPointerClick(PointerEvent& event) override;

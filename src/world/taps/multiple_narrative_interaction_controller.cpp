@@ -9,8 +9,10 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 
-// Several speakers in one activity, each with a badge. A tap runs the block named after the child that it hit.
-class MultipleNarrativeInteractionController : public NZukiholmInteractionController, public DialogAlertOwner {
+// Several speakers in one activity, each with a badge. A tap runs the block named after the child that it
+// hit.
+class MultipleNarrativeInteractionController : public NZukiholmInteractionController,
+                                               public DialogAlertOwner {
   using Self = MultipleNarrativeInteractionController;
 
  public:

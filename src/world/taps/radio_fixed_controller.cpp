@@ -18,8 +18,8 @@ const PersistentVariable<int> kRadioNoise("GhostActivities", "GhostActivities_6_
 
 }  // namespace
 
-// The working radio. Dragging the view across it starts a day's wait, and doing so again after that day makes it
-// crackle from the next load on.
+// The working radio. Dragging the view across it starts a day's wait, and doing so again after that day makes
+// it crackle from the next load on.
 class RadioFixedController : public NarrativeInteractionController {
  public:
   static void Describe(Type<RadioFixedController>& type) {
@@ -51,9 +51,9 @@ class RadioFixedController : public NarrativeInteractionController {
     const Camera* camera = Camera::Main();
     if (!camera) return false;
     const Vec3 centre = camera->ScreenToWorld(glm::floor(camera->ScreenSize() / 2.0f), camera->nearClip);
-    return std::ranges::any_of(Physics::CollidersAt({centre.x, GetNode().Position().y}), [](const Collider* hit) {
-      return hit->GetNode().Name().find("RadioFixed") != std::string::npos;
-    });
+    return std::ranges::any_of(
+        Physics::CollidersAt({centre.x, GetNode().Position().y}),
+        [](const Collider* hit) { return hit->GetNode().Name().find("RadioFixed") != std::string::npos; });
   }
 
   bool drag = false;
