@@ -1,0 +1,35 @@
+#pragma once
+
+
+#include "narrative/scenes/narrative_scene_objects.h"
+
+// While the way through the jungle is being opened, shows Zuki at the present obstacle, with or without the gear
+// for it. It hides the HUD, and leaves it to the obstacle's script to bring that back.
+class JungleUnlockSceneObject : public NSceneObjectBase {
+ public:
+  static void Describe(Type<JungleUnlockSceneObject>& type);
+
+  ForcedActivities OnSceneLoadStart(ForcedActivities overwrittenActivities) override;
+  void OnSceneLoadEnd(Quenlow::NarrativeEngine::NSceneController& controller, const ForcedActivities&) override;
+
+ private:
+  void ReadProgress();
+  // None outside the four steps.
+  std::optional<int> StepActivity() const;
+
+  int boots = 0;
+  int kayak = 0;
+  int gloves = 0;
+  int spray = 0;
+  int jungleUnlockSteps = 0;
+  int unlockedJungle = 0;
+
+  int zukiMud = 4011;
+  int zukiBoots = 4012;
+  int zukiDrown = 4013;
+  int zukiKayak = 4014;
+  int zukiSlide = 4015;
+  int zukiSwing = 4016;
+  int zukiMosco = 4017;
+  int zukiSpray = 4018;
+};
