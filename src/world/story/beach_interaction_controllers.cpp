@@ -1,6 +1,5 @@
 #include "world/story/beach_interaction_controllers.h"
 
-
 #include "engine/data/describe.h"
 #include "framework/time/n_time_manager.h"
 #include "narrative/scenes/n_scene_manager.h"
@@ -39,17 +38,23 @@ void BeachWorkerInteractionController::OnSceneLoaded() {
   if (HoldsCamera()) AllowDragging(DragDirection::None);
 }
 
-void BeachSellInteractionController::Describe(Type<BeachSellInteractionController>& type) { type.Base<NInteractionControllerBase>(); }
+void BeachSellInteractionController::Describe(Type<BeachSellInteractionController>& type) {
+  type.Base<NInteractionControllerBase>();
+}
 
 bool BeachSellInteractionController::HoldsCamera() const { return beachDirty.Value() == 1; }
 
-void BeachCleanInteractionController::Describe(Type<BeachCleanInteractionController>& type) { type.Base<NInteractionControllerBase>(); }
+void BeachCleanInteractionController::Describe(Type<BeachCleanInteractionController>& type) {
+  type.Base<NInteractionControllerBase>();
+}
 
 bool BeachCleanInteractionController::HoldsCamera() const {
   return beachDirty.Value() == 1 && beachCleaning.Value() == 1 && beachUnlocked.Value() == 0;
 }
 
-void BeachTapSignInteractionController::Describe(Type<BeachTapSignInteractionController>& type) { type.Base<NInteractionControllerBase>(); }
+void BeachTapSignInteractionController::Describe(Type<BeachTapSignInteractionController>& type) {
+  type.Base<NInteractionControllerBase>();
+}
 
 void BeachTapSignInteractionController::OnPointerClick(PointerEvent& event) {
   const DateTime now = NTimeManager::CurrentTime();

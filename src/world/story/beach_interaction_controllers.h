@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "framework/save/persistent_variable.h"
 #include "narrative/activities/n_interaction_controller.h"
 
@@ -52,5 +51,6 @@ class BeachTapSignInteractionController : public BeachInteractionController {
  private:
   void Travel() const;
 
-  const PersistentVariable<DateTime> beachEnabledDate{"d6e6afbf-cd47-4319-b9b6-222d8ab8939e", "Dates", "BeachTravelEnabled"};
+  const PersistentVariable<DateTime> beachEnabledDate{"d6e6afbf-cd47-4319-b9b6-222d8ab8939e", "Dates",
+                                                      "BeachTravelEnabled"};
 };

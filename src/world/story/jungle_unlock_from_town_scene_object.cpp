@@ -1,6 +1,5 @@
 #include "world/story/jungle_unlock_from_town_scene_object.h"
 
-
 #include "engine/data/describe.h"
 #include "framework/save/persistent_variable.h"
 #include "narrative/scenes/n_scene_manager.h"
@@ -49,7 +48,8 @@ bool JungleUnlockFromTownSceneObject::StopAutomaticDiaries() {
   return true;
 }
 
-JungleUnlockFromTownSceneObject::Variable* JungleUnlockFromTownSceneObject::Follow(std::string_view name, int itemId) {
+JungleUnlockFromTownSceneObject::Variable* JungleUnlockFromTownSceneObject::Follow(std::string_view name,
+                                                                                   int itemId) {
   Variable* item = SaveManager::GetPersistentVariableBase("Items", name);
   if (item) item->ChangeVariableEvent.Add(this, [this, item, itemId] { OnItemChanged(*item, itemId); });
   return item;

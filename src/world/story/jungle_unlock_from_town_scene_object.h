@@ -1,12 +1,11 @@
 #pragma once
 
-
 #include "engine/core/routine.h"
 #include "framework/save/variable_base.h"
 #include "narrative/scenes/narrative_scene_objects.h"
 
-// In town, takes the player to the jungle guide as soon as the gear that the expedition waits for arrives. It also
-// tells the scripts whether it is light enough to set off.
+// In town, takes the player to the jungle guide as soon as the gear that the expedition waits for arrives. It
+// also tells the scripts whether it is light enough to set off.
 class JungleUnlockFromTownSceneObject : public NSceneObjectBase {
  public:
   static void Describe(Type<JungleUnlockFromTownSceneObject>& type);

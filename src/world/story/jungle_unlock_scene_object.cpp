@@ -1,6 +1,5 @@
 #include "world/story/jungle_unlock_scene_object.h"
 
-
 #include "engine/data/describe.h"
 #include "framework/save/persistent_variable.h"
 #include "game/hud/menu_controller.h"

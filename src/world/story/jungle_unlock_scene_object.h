@@ -1,16 +1,16 @@
 #pragma once
 
-
 #include "narrative/scenes/narrative_scene_objects.h"
 
-// While the way through the jungle is being opened, shows Zuki at the present obstacle, with or without the gear
-// for it. It hides the HUD, and leaves it to the obstacle's script to bring that back.
+// While the way through the jungle is being opened, shows Zuki at the present obstacle, with or without the
+// gear for it. It hides the HUD, and leaves it to the obstacle's script to bring that back.
 class JungleUnlockSceneObject : public NSceneObjectBase {
  public:
   static void Describe(Type<JungleUnlockSceneObject>& type);
 
   ForcedActivities OnSceneLoadStart(ForcedActivities overwrittenActivities) override;
-  void OnSceneLoadEnd(Quenlow::NarrativeEngine::NSceneController& controller, const ForcedActivities&) override;
+  void OnSceneLoadEnd(Quenlow::NarrativeEngine::NSceneController& controller,
+                      const ForcedActivities&) override;
 
  private:
   void ReadProgress();

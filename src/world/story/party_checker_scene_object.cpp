@@ -1,6 +1,5 @@
 #include "world/story/party_checker_scene_object.h"
 
-
 #include "engine/data/describe.h"
 #include "framework/save/persistent_variable.h"
 #include "framework/time/n_time_manager.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "narrative/scenes/n_scene_object.h"
 
 // Once Niko's party is due, it has the cave to itself.

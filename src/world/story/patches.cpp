@@ -1,6 +1,5 @@
 #include "world/story/patches.h"
 
-
 #include "engine/data/describe.h"
 #include "framework/save/persistent_variable.h"
 #include "game/tutorial/zuki_tutorial_controller.h"
@@ -21,14 +20,18 @@ int TierFor(int friendship) {
 REGISTER_TYPE(GogoPatches);
 REGISTER_TYPE(CharacterPatches);
 
-void GogoPatches::Describe(Type<GogoPatches>& type) { type.Base<NSceneObject>().Field("flowchart", &GogoPatches::flowchart); }
+void GogoPatches::Describe(Type<GogoPatches>& type) {
+  type.Base<NSceneObject>().Field("flowchart", &GogoPatches::flowchart);
+}
 
 void GogoPatches::OnWake() {
   NSceneObject::OnWake();
   flowchart->ExecuteBlock("Init");
 }
 
-void CharacterPatches::Describe(Type<CharacterPatches>& type) { type.Base<NSceneObject>().Field("flowchart", &CharacterPatches::flowchart); }
+void CharacterPatches::Describe(Type<CharacterPatches>& type) {
+  type.Base<NSceneObject>().Field("flowchart", &CharacterPatches::flowchart);
+}
 
 void CharacterPatches::OnWake() {
   NSceneObject::OnWake();
@@ -37,5 +40,6 @@ void CharacterPatches::OnWake() {
 }
 
 void CharacterPatches::OnSceneLoadEnd(NSceneController&, const ForcedActivities&) {
-  if (ZukiTutorialController::Finished() && flowchart->HasBlock("LoadEnd")) flowchart->ExecuteBlock("LoadEnd");
+  if (ZukiTutorialController::Finished() && flowchart->HasBlock("LoadEnd"))
+    flowchart->ExecuteBlock("LoadEnd");
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "narrative/scenes/n_scene_object.h"
 
 namespace Quenlow::Dialogue {
@@ -18,8 +17,8 @@ class GogoPatches : public NSceneObject {
   Handle<Quenlow::Dialogue::VeskFlowchart> flowchart;
 };
 
-// Derives Eyessac's tier from his friendship. Once the tutorial is over, it also runs a script's block "Init" before
-// its scene is built, and "LoadEnd" after.
+// Derives Eyessac's tier from his friendship. Once the tutorial is over, it also runs a script's block "Init"
+// before its scene is built, and "LoadEnd" after.
 class CharacterPatches : public NSceneObject {
  public:
   static void Describe(Type<CharacterPatches>& type);

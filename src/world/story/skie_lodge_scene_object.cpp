@@ -1,6 +1,5 @@
 #include "world/story/skie_lodge_scene_object.h"
 
-
 #include "engine/data/describe.h"
 #include "framework/save/persistent_variable.h"
 #include "narrative/records/n_activity_data.h"
@@ -57,7 +56,8 @@ void SkieLodgeSceneObject::Describe(Type<SkieLodgeSceneObject>& type) {
 
 std::vector<int> SkieLodgeSceneObject::GetIds(const ActivityHandles& activities) {
   std::vector<int> ids;
-  for (const NActivityData* activity : Quenlow::NarrativeEngine::RecordsOf(activities)) ids.push_back(activity->Id());
+  for (const NActivityData* activity : Quenlow::NarrativeEngine::RecordsOf(activities))
+    ids.push_back(activity->Id());
   return ids;
 }
 
@@ -100,5 +100,6 @@ const SkieLodgeSceneObject::ActivityHandles* SkieLodgeSceneObject::DayCast(int s
 
 void SkieLodgeSceneObject::OnSceneLoadEnd(NSceneController& controller, const ForcedActivities&) {
   activityController = controller.GetGeneratedActivityControllerByCharacterName("Zuki");
-  if (activityController && kStage.Value() <= kLastStage) Vesk::CameraDrag()->Focus(*activityController, false);
+  if (activityController && kStage.Value() <= kLastStage)
+    Vesk::CameraDrag()->Focus(*activityController, false);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-
 #include "narrative/activities/n_activity_controller.h"
 #include "narrative/records/activity_list.h"
 #include "narrative/scenes/n_scene_object.h"
 
-// Until the ski lodge is repaired, picks its whole cast: by the stage of the work, the tools at hand and the hour.
+// Until the ski lodge is repaired, picks its whole cast: by the stage of the work, the tools at hand and the
+// hour.
 class SkieLodgeSceneObject : public NSceneObject {
  public:
   using ActivityHandles = Quenlow::NarrativeEngine::ActivityHandles;
@@ -14,7 +14,8 @@ class SkieLodgeSceneObject : public NSceneObject {
   static std::vector<int> GetIds(const ActivityHandles& activities);
 
   ForcedActivities OnSceneLoadStart(ForcedActivities overwrittenActivities) override;
-  void OnSceneLoadEnd(Quenlow::NarrativeEngine::NSceneController& controller, const ForcedActivities&) override;
+  void OnSceneLoadEnd(Quenlow::NarrativeEngine::NSceneController& controller,
+                      const ForcedActivities&) override;
   bool OnlyLoadOverwrittenActivities() override;
 
  private:

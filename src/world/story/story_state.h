@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-
 // What several of the island's stories ask of the save and the clock.
 namespace StoryState {
 

@@ -1,6 +1,5 @@
 #include "world/story/zuki_rescue_interaction_controller.h"
 
-
 #include "engine/data/describe.h"
 #include "framework/save/persistent_variable.h"
 #include "framework/time/n_time_manager.h"

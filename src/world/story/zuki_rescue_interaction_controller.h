@@ -1,11 +1,10 @@
 #pragma once
 
-
 #include "engine/core/routine.h"
 #include "game/taps/narrative_interaction_controller.h"
 
-// Zuki, out on a rescue. It keeps the map away while the wait activity lasts; then it moves the story on and shows
-// the homecoming.
+// Zuki, out on a rescue. It keeps the map away while the wait activity lasts; then it moves the story on and
+// shows the homecoming.
 class ZukiRescueInteractionController : public NarrativeInteractionController {
  public:
   static void Describe(Type<ZukiRescueInteractionController>& type);
