@@ -139,6 +139,12 @@ TEST_F(CookTest, TheCheckBlamesTheLineThatWasWrittenOnce) {
           R"(B.yaml:5: unknown type "Chim"; did you mean "Chime"?)", "C.yaml:1: A chime is out of tune"));
 }
 
+TEST_F(CookTest, ASceneMayNotHaveComponentsOnItsRoot) {
+  Put("Scenes/Good.yaml", "children: {Bell: {Chime: {pitch: 1}}}");
+  Put("Scenes/Bad.yaml", "Chime: {pitch: 1}");
+  EXPECT_THAT(Check(), ElementsAre(testing::StartsWith("Scenes/Bad.yaml:1: a scene keeps only")));
+}
+
 using ExtendsTest = EngineTest;
 
 TEST_F(ExtendsTest, AShortFormAndNamedFieldsMergeAndTheLastWordWins) {

@@ -130,6 +130,15 @@ TEST_F(SayTest, ActorsTakeSidesPoseMakeRoomAndLeaveWithTheWindow) {
   EXPECT_FALSE(WindowShows() || rig("Crab")->IsActive() || rig("Tiki")->IsActive());
 }
 
+TEST_F(SayTest, AnActorWhoSpeaksAloneSendsTheOthersOff) {
+  Node& stage = SpawnStage();
+  Run("[{Zuki (idle): '{%LANGUAGE_CODE}'}, {Crab (alone): '{%LANGUAGE_CODE}'}]");
+  ReadLine();
+  Wait(1);
+  EXPECT_FALSE(stage.FindChild("Zuki/Rig")->IsActive());
+  EXPECT_TRUE(stage.FindChild("Crab/Rig")->IsActive());
+}
+
 TEST_F(SayTest, TheAnchorScalesAnActorUnlessSomethingOverridesIt) {
   Provide("Actors/Zuki", "{extends: Actors/Crab, scale: 1.6}");
   Node& stage = SpawnStage(R"(, children: {StageLeft: {scale: [0.5, 0.5, 1]},

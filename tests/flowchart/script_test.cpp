@@ -119,6 +119,38 @@ TEST_F(ScriptTest, IgnoresAnswersToAnEarlierRun) {
   EXPECT_FALSE(script.ExecuteBlock("Missing"));
 }
 
+TEST_F(ScriptTest, ACallerGoesOnWhenOnlyTheCalledBlockIsStopped) {
+  Flowchart& script = Script("Init: [{Call: A}, {Note: a}], A: [{Wait: 0.1}, {Goto: B}], B: [AskLater]");
+  script.ExecuteBlock("Init");
+  Wait(0.5);
+  EXPECT_EQ(TakeNotes(), "");
+  script.StopBlock("B");
+  Frames(3);
+  EXPECT_EQ(TakeNotes(), "a");
+
+  script.ExecuteBlock("Init");
+  script.StopAllBlocks();
+  Wait(0.5);
+  EXPECT_EQ(TakeNotes(), "");
+}
+
+TEST_F(ScriptTest, AGlobalVariableIsSharedAndAPrivateOneIsNot) {
+  const std::string variables = "{n: 0, all: {value: 5, scope: Global}}";
+  Flowchart& writer = Script("Init: [{Set: $n += 1}, {Set: $all += 1}]", variables);
+  const Flowchart& other = Script("Init: []", variables);
+  writer.ExecuteBlock("Init");
+  EXPECT_EQ(other.SubstituteVariables("{$n} {$all}"), "0 6");
+}
+
+TEST_F(ScriptTest, VectorsAndNodesCanBeSetAndCompared) {
+  Script(R"(Init: [{Set: "$v += [1, 2]"}, {If: "$v == [2, 3]", then: [{Note: v}]},
+      {If: $held != $none, then: [{Note: early}]},
+      {Set: {variable: $held, setOperator: Assign, value: Zuki}}, {If: $held != $none, then: [{Note: n}]}])",
+         "{v: {type: Vector2, value: [1, 1]}, held: {type: Node}, none: {type: Node}}")
+      .ExecuteBlock("Init");
+  EXPECT_EQ(TakeNotes(), "vn");
+}
+
 TEST_F(ScriptTest, RunsAndStopsChildFlowcharts) {
   Flowchart& script = *Spawn(R"(
 Flowchart: {childFlowcharts: [Flowchart_3], blocks: {Init: [{Invoke: {ExecuteFlowchartById: 3}}]}}

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "cook/sources.h"
+#include "engine/core/node.h"
 #include "engine/data/resource_store.h"
 #include "platform/log.h"
 #include "platform/run_state.h"
@@ -34,7 +35,7 @@ class SourceCheck : public ResourceCheck {
     for (const auto& [path, document] : sources.documents) {
       loading = path;
       try {
-        store.Load(path);
+        RefuseSceneRootComponents(path, store.Load(path));
       } catch (const std::exception& error) {
         Problem({path}, error.what());
       }
@@ -56,6 +57,12 @@ class SourceCheck : public ResourceCheck {
   }
 
  private:
+  void RefuseSceneRootComponents(const std::string& path, const Object* loaded) {
+    const auto* root = dynamic_cast<const Node*>(loaded);
+    if (path.starts_with("Scenes/") && root && !root->Components().empty())
+      Problem({path}, "a scene keeps only its root's children, so its components must be on one of those");
+  }
+
   void NoteOrigins(const Json& json, const SourceValue& value) {
     origins[&json] = &value.origin;
     auto part = json.begin();

@@ -72,7 +72,7 @@ class CallActivity : public Command {
 class ChangeToScene : public Command {
  public:
   static void Describe(Type<ChangeToScene>& type) {
-    type.Field("_sceneID", &ChangeToScene::sceneId).Shorthand("_sceneID");
+    type.Field("_sceneID", &ChangeToScene::sceneId).Names("scene id").Shorthand("_sceneID");
     type.Field("_Activities", &ChangeToScene::activities).Names("activity id");
   }
 
@@ -160,7 +160,7 @@ class ResetSeedAndReloadScene : public Command {
 class CheckCurrentSceneCommand : public Condition {
  public:
   static void Describe(Type<CheckCurrentSceneCommand>& type) {
-    type.Field("sceneID", &CheckCurrentSceneCommand::sceneID).Shorthand("sceneID");
+    type.Field("sceneID", &CheckCurrentSceneCommand::sceneID).Names("scene id").Shorthand("sceneID");
   }
 
   CommandInfo Info() const override { return {"Quenlow/Zuki", "If Current Scene", "Checks Current Scene"}; }

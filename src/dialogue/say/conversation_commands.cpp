@@ -1,4 +1,5 @@
 #include "engine/data/describe.h"
+#include "engine/data/resource_check.h"
 #include "flowchart/character.h"
 #include "flowchart/commands/conversation.h"
 #include "flowchart/flowchart.h"
@@ -40,6 +41,11 @@ class VeskStopBlockAndResetActiveDialog : public Command {
   static void Describe(Type<Self>& type) {
     type.Field("flowchart", &Self::flowchart).Field("blockName", &Self::blockName).Shorthand("blockName");
     type.Field("character", &Self::character).Field("characterNames", &Self::characterNames);
+    type.Check([](const Self& command, Checker& check) {
+      if (!command.flowchart && !command.blockName.empty() &&
+          !command.GetFlowchart().HasBlock(command.blockName))
+        check.Problem(UnknownName("block", command.blockName, {}));
+    });
   }
 
   void OnEnter() override {

@@ -8,12 +8,27 @@ REGISTER_TYPE(Stop);
 REGISTER_TYPE(Wait);
 REGISTER_TYPE(Invoke);
 
+namespace {
+
+// A block that is stopped or restarted drops its callback unheard, and with it `run`.
+Routine ContinueWhenDropped(std::weak_ptr<Action> run, Action continuation) {
+  while (!run.expired()) co_await NextFrame();
+  continuation();
+}
+
+}  // namespace
+
 void Call::Describe(Type<Call>& type) {
   type.Field("block", &Call::block).Field("wait", &Call::wait).Shorthand("block");
 }
 
 void Call::OnEnter() {
-  if (block && wait) return block->Execute(Continuation());
+  if (block && wait) {
+    const auto run = std::make_shared<Action>(Continuation());
+    block->Execute([run] { (*run)(); });
+    if (IsExecuting()) Start(ContinueWhenDropped(run, *run));
+    return;
+  }
   Continue();
   if (block) block->Execute();
 }
