@@ -48,11 +48,25 @@ std::vector<Json> ServiceCalls() {
   return calls;
 }
 
-Finding EventWasSent(Driver&, Words words) {
+std::vector<std::string> SentEvents() {
   std::vector<std::string> names;
   for (Json& call : ServiceCalls())
     if (call["args"].contains("event")) names.push_back(call["args"]["event"].get<std::string>());
+  return names;
+}
+
+Finding EventWasSent(Driver&, Words words) {
+  const std::vector<std::string> names = SentEvents();
   return {std::ranges::count(names, words[0]) > 0, fmt::format("the events [{}]", fmt::join(names, ", "))};
+}
+
+// The one word is a list of names, which must all have been sent, and first sent in that order.
+Finding EventsCameInOrder(Driver&, Words words) {
+  const std::vector<std::string> wanted = TextTools::Split(words[0], ' ');
+  std::vector<std::string> found;
+  for (const std::string& name : SentEvents())
+    if (std::ranges::count(wanted, name) > std::ranges::count(found, name)) found.push_back(name);
+  return {found == wanted, fmt::format("the order [{}]", fmt::join(found, ", "))};
 }
 
 Finding ServiceWasCalled(Driver&, Words words) {
@@ -74,6 +88,7 @@ const DriveCommand kCommands[] = {
 const DriveCondition kConditions[] = {
     {"pref KEY = VALUE", PreferenceEquals},
     {"event NAME", EventWasSent},
+    {"events-in-order NAMES", EventsCameInOrder},
     {"call SERVICE CALL", ServiceWasCalled},
     {"call SERVICE CALL with TEXT", ServiceWasCalled},
 };
