@@ -25,8 +25,8 @@ void OpeningStep::Attach() {
   TutorialBlockBase::OnWake();
   if (finished) return;
   NSceneManager::OnSceneLoadStart().Add(this, &OpeningStep::OnSceneLoadStart);
-  NSceneManager::OnSceneLoadEnd().Add(this,
-                                      [this](Scene& scene, const ForcedActivities&) { OnSceneLoadEnd(scene); });
+  NSceneManager::OnSceneLoadEnd().Add(
+      this, [this](Scene& scene, const ForcedActivities&) { OnSceneLoadEnd(scene); });
   Prepare();
 }
 

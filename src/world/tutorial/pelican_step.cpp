@@ -17,7 +17,6 @@
 #include "world/taps/zuki_dust_interaction_controller.h"
 #include "world/tutorial/opening_step.h"
 
-
 using Vadu_Framework::TweenManager;
 
 class PelicanTutorialBlock;
@@ -72,7 +71,9 @@ class PelicanTutorialBlock : public OpeningStep {
     type.Operation("ReenableMenuButtons", &Self::ReenableMenuButtons);
   }
 
-  void ShowDiaryRuz() { zukiDustActivity->GetNode().Get<ZukiDustInteractionController>()->UnlockTutorialDiary(); }
+  void ShowDiaryRuz() {
+    zukiDustActivity->GetNode().Get<ZukiDustInteractionController>()->UnlockTutorialDiary();
+  }
 
   void OnDiaryRuzScreenClose() {
     if (!Block()->Triggered()) return;

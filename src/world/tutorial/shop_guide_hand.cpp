@@ -9,7 +9,9 @@ class ShopGuideHand : public Component {
   static void Describe(Type<ShopGuideHand>& type) {
     using Self = ShopGuideHand;
     type.Field("popups", &Self::popups).Field("hand", &Self::hand).Field("streetHand", &Self::streetHand);
-    type.Field("item", &Self::item).Field("portraitName", &Self::portraitName).Field("buyName", &Self::buyName);
+    type.Field("item", &Self::item)
+        .Field("portraitName", &Self::portraitName)
+        .Field("buyName", &Self::buyName);
   }
 
   void OnDisable() override {

@@ -28,7 +28,8 @@ class SceneChangeTutorialBlock : public OpeningStep {
     type.Field("pointerHand", &Self::pointerHand).Field("locationsHand", &Self::locationsHand);
     type.Field("locationsButtonContainer", &Self::locationsButtonContainer);
     type.Field("localtionsButton", &Self::localtionsButton).Field("goToTownButton", &Self::goToTownButton);
-    type.Operation("ShowLocations", &Self::ShowLocations).Operation("HidePointerHand", &Self::HidePointerHand);
+    type.Operation("ShowLocations", &Self::ShowLocations)
+        .Operation("HidePointerHand", &Self::HidePointerHand);
   }
 
   void OnTrigger() override {
@@ -103,7 +104,8 @@ class TownIntroTutorialBlock : public OpeningStep {
   static void Describe(Type<TownIntroTutorialBlock>& type) {
     using Self = TownIntroTutorialBlock;
     type.Base<TutorialBlockBase>();
-    type.Field("objectsToHide", &Self::objectsToHide).Field("objectsToEnableAfter", &Self::objectsToEnableAfter);
+    type.Field("objectsToHide", &Self::objectsToHide)
+        .Field("objectsToEnableAfter", &Self::objectsToEnableAfter);
     type.Field("currencyButton", &Self::currencyButton);
     type.Field("pointerHand", &Self::pointerHand).Field("uiPointerHand", &Self::uiPointerHand);
     type.Operation("ShowPointerHandInStore", &Self::ShowPointerHandInStore);
@@ -132,9 +134,11 @@ class TownIntroTutorialBlock : public OpeningStep {
 
   void OnSceneLoadEnd(Scene& scene) override {
     if (!IsRunningIn(kTown)) return;
-    for (const Handle<Activity>& activity : scene.GeneratedActivityControllers()) SetTappable(activity, false);
+    for (const Handle<Activity>& activity : scene.GeneratedActivityControllers())
+      SetTappable(activity, false);
     tikiSellActivity = scene.GetGeneratedActivityControllerById(TikiSellActivityId);
-    tikiSellActivity->InteractionController()->onPointerDown.Add(this, &TownIntroTutorialBlock::OnTikiSellPress);
+    tikiSellActivity->InteractionController()->onPointerDown.Add(this,
+                                                                 &TownIntroTutorialBlock::OnTikiSellPress);
     UndoEarlierPurchase();
 
     if (currencyButton) currencyButton->SetInteractable(false);
@@ -219,7 +223,8 @@ class TownFirstTimeTutorialBlock : public OpeningStep {
   }
 
   void OnSceneLoadEnd(Scene& scene) override {
-    if (IsRunningIn(kTown)) tikiShellsActivity = scene.GetGeneratedActivityControllerById(TikiShellsActivityId);
+    if (IsRunningIn(kTown))
+      tikiShellsActivity = scene.GetGeneratedActivityControllerById(TikiShellsActivityId);
   }
 
   // A quick player has left by now, and the town's people must not be forced into another place.
