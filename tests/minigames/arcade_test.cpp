@@ -1,0 +1,157 @@
+#include "engine/core/frame_time.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_view.h"
+#include "engine/text/world_text.h"
+#include "game/manager/zukis_game_manager.h"
+#include "minigames/arcade/butterfly_eater.h"
+#include "minigames/arcade/elements.h"
+#include "minigames/arcade/minigame_manager.h"
+#include "minigames/arcade/minigame_ui.h"
+#include "minigames/arcade/spinning_wheel.h"
+#include "narrative/inventory/inventories_record.h"
+#include "narrative/inventory/inventory_item_base.h"
+#include "support/engine_test.h"
+
+namespace {
+
+enum Game { kRunner, kCatcher, kButterfly };
+
+class ArcadeTest : public EngineTest {
+ public:
+  ArcadeTest() {
+    Spawn("extends: Scenes/Game");
+    Wait(2);
+  }
+
+  static MinigameManager& Host() { return *MinigameManager::Instance(); }
+
+  BaseMinigame& Play(Game index) {
+    Host().ShowMinigame(index);
+    Wait(1);
+    Host().UI().ResetButton();
+    return OpenGame();
+  }
+
+  static void Point(InputEvent::Kind kind) { InputQueue::Push({.kind = kind, .x = 200, .y = 200}); }
+};
+
+TEST_F(ArcadeTest, WinsAndFailsStopAtTheirLimitsAndTheTicketCoolsDown) {
+  BaseMinigame& game = Play(kCatcher);
+  game.AddWin(4);
+  game.AddWin(2);
+  EXPECT_EQ(ZukisGameManager::TicketsCount(), 0);
+  game.AddWin(1);
+  EXPECT_EQ(ZukisGameManager::TicketsCount(), 1);
+  EXPECT_TRUE(game.IsRunning());
+  Wait(0.55);
+  EXPECT_THAT(Host().CurrentTimer(), testing::MatchesRegex("15.00|14.59"));
+
+  game.AddFail(4);
+  game.AddFail(2);
+  EXPECT_TRUE(game.IsRunning());
+  game.AddFail(1);
+  EXPECT_FALSE(game.IsRunning());
+
+  game.Restart();
+  game.AddWin(5);
+  EXPECT_EQ(ZukisGameManager::TicketsCount(), 1);
+}
+
+TEST_F(ArcadeTest, AReviveEasesTheRunAndStartsWithAPointAndAShell) {
+  BaseMinigame& game = Play(kRunner);
+  Wait(6);
+  game.AddWin(2);
+  game.GameOver(true);
+  const float difficulty = game.Difficulty();
+  const int score = game.Score();
+  EXPECT_EQ(game.HighScore(), score);
+
+  game.Revive();
+  EXPECT_FLOAT_EQ(game.Difficulty(), difficulty * 0.8f);
+  EXPECT_EQ(game.Score(), score + 1);
+  EXPECT_TRUE(World::FindByTag("RunnerCollectable"));
+}
+
+TEST_F(ArcadeTest, ClosingInMidRunLeavesNothingBehindAndRecordsNothing) {
+  for (const Game index : {kRunner, kCatcher, kButterfly}) {
+    Play(index).AddScore(Host().Center(), 10);
+    Wait(2);
+    Host().UI().TogglePause();
+    Host().UI().CloseMinigame();
+    Wait(1.5);
+    EXPECT_THAT(World::Root().GetAllInChildren<PooledObject>(Search::All), testing::IsEmpty());
+    EXPECT_EQ(Host().minigameTemplates[index]->Progress(), 0);
+    EXPECT_EQ(Host().minigameTemplates[index]->HighScore(), 0);
+  }
+}
+
+TEST_F(ArcadeTest, AFreezeFrameThatEndsUnderThePauseScreenLeavesTimeStopped) {
+  Play(kButterfly);
+  Host().FreezeFrame(0.15f);
+  Host().UI().TogglePause();
+  Wait(0.3);
+  EXPECT_EQ(FrameTime::Scale(), 0);
+}
+
+TEST_F(ArcadeTest, TheHumStopsEvenIfNoStepSawTheRelease) {
+  Play(kRunner);
+  RunnerController& flier = *World::Find<RunnerController>();
+  Point(InputEvent::Kind::PointerDown);
+  Wait(0.2);
+  ASSERT_TRUE(flier.IsHumming());
+  flier.SetEnabled(false);
+  Point(InputEvent::Kind::PointerUp);
+  Wait(0.1);
+  flier.SetEnabled(true);
+  Wait(0.1);
+  EXPECT_FALSE(flier.IsHumming());
+}
+
+TEST_F(ArcadeTest, ALickedBeetlePaysOnceAndComesBackMovingIfPutAwayFrozen) {
+  BaseMinigame& game = Play(kButterfly);
+  Wait(2);
+  BeetleController* beetle = World::Find<BeetleController>();
+  ASSERT_TRUE(beetle);
+  Collider& tip = *World::FindByName("TongueTip")->Get<Collider>();
+  beetle->OnOverlapBegin(tip);
+  beetle->OnOverlapBegin(tip);
+  EXPECT_EQ(game.Score(), 10);
+
+  game.Restart();
+  Wait(2);
+  ASSERT_TRUE(beetle->IsRunning());
+  const float before = beetle->GetNode().Position().x;
+  Frames(5);
+  EXPECT_LT(beetle->GetNode().Position().x, before);
+}
+
+TEST_F(ArcadeTest, TheWheelStopsOnThePaintedSliceThatItPaidAtTheStart) {
+  ZukisGameManager::SetTicketsCount(40);
+  Host().ShowSpinningWheel();
+  Wait(1);
+  SpinningWheel& wheel = *Host().SpinningWheel();
+  const auto owned = [](int itemId) {
+    const auto type = itemId == 0 ? eInventoryType::Currency : eInventoryType::Items;
+    return InventoriesRecord::GetItemFromInventoryTypeAndId(type, itemId)->GetUnitsFromSaveManager();
+  };
+  std::map<int, int> expected;
+  for (const int itemId : {0, 39, 40, 46}) expected[itemId] = owned(itemId);
+
+  for (int ticketsLeft = 39; ticketsLeft >= 0; --ticketsLeft) {
+    wheel.PayForSpin();
+    wheel.PayForSpin();
+    ASSERT_EQ(ZukisGameManager::TicketsCount(), ticketsLeft);
+    const WheelSlice& slice = wheel.SelectedSlice();
+    expected.at(slice.itemId) += slice.amount;
+    for (const auto& [itemId, count] : expected) ASSERT_EQ(owned(itemId), count);
+
+    FrameTime::SetScale(20);
+    Wait(0.3);
+    const Node* top = std::ranges::max(World::FindByName("Disc")->Children(), {},
+                                       [](const Node* painted) { return painted->Child(0).Position().y; });
+    EXPECT_EQ(top->GetInChildren<WorldText>()->Text(), std::to_string(slice.amount));
+    EXPECT_TRUE(top->GetInChildren<SpriteView>()->sprite == slice.rewardIcon);
+  }
+}
+
+}  // namespace
