@@ -55,7 +55,8 @@ class Player {
   static float Weigh(bool wanted, float now, float place, float passes, float distance) {
     const float urgency = 1 / (1 + std::max(distance, 0.f));
     if (wanted) return 4 * urgency * std::abs(place - passes);
-    const float nearest = distance < 1.3f ? std::clamp(passes, std::min(now, place), std::max(now, place)) : place;
+    const float nearest =
+        distance < 1.3f ? std::clamp(passes, std::min(now, place), std::max(now, place)) : place;
     return 20 * urgency * (std::max(1.1f - std::abs(nearest - passes), 0.f) + (std::abs(place - passes) < 1));
   }
 
@@ -122,16 +123,19 @@ void Play(Driver& driver, bool careful, const std::function<bool()>& done) {
   const int64_t lastFrame = driver.FramesRun() + std::lround(kMostSeconds / Driver::kFrameSeconds);
   while (!done() && OpenGame().IsRunning() && driver.FramesRun() < lastFrame) player.Move();
   player.Hold(false);
-  const std::string state =
-      fmt::format("{} wins and {} fails after {:.0f} s", OpenGame().Wins(), OpenGame().Fails(), OpenGame().Timer());
+  const std::string state = fmt::format("{} wins and {} fails after {:.0f} s", OpenGame().Wins(),
+                                        OpenGame().Fails(), OpenGame().Timer());
   if (!done()) throw LineFailure("expected the run to go as planned, found " + state);
   fmt::print("{}\n", state);
 }
 
 const DriveCommand kCommands[] = {
     {"play-to-win",
-     [](Driver& driver, Words) { Play(driver, true, [] { return OpenGame().Wins() == OpenGame().maxWins; }); }},
-    {"play-to-lose", [](Driver& driver, Words) { Play(driver, false, [] { return !OpenGame().IsRunning(); }); }},
+     [](Driver& driver, Words) {
+       Play(driver, true, [] { return OpenGame().Wins() == OpenGame().maxWins; });
+     }},
+    {"play-to-lose",
+     [](Driver& driver, Words) { Play(driver, false, [] { return !OpenGame().IsRunning(); }); }},
 };
 
 }  // namespace

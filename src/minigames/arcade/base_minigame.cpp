@@ -50,7 +50,9 @@ void BaseMinigame::ResetRewardWaitTime() {
   SetNextReward(NTimeManager::CurrentTime().AddMinutes(rewardWaitMinutes));
 }
 
-int BaseMinigame::Progress() const { return SaveManager::GetPersistentVariable("Minigames", progressVariable, 0); }
+int BaseMinigame::Progress() const {
+  return SaveManager::GetPersistentVariable("Minigames", progressVariable, 0);
+}
 
 void BaseMinigame::SetProgress(int value) {
   SaveManager::SetPersistentVariable("Minigames", progressVariable, value);

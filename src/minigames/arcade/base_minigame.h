@@ -8,8 +8,8 @@
 class PooledObject;
 
 // What the arcade's games share: a run with its hearts, wins, score and rising difficulty, one revive, and a
-// ticket for the last win, after which the game pays nothing for a while. A subclass supplies what is spawned.
-// The stored state may also be read from the game's template.
+// ticket for the last win, after which the game pays nothing for a while. A subclass supplies what is
+// spawned. The stored state may also be read from the game's template.
 class BaseMinigame : public Component {
  public:
   static void Describe(Type<BaseMinigame>& type);

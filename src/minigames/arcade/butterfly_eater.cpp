@@ -81,12 +81,15 @@ void ButterflyEaterManager::Describe(Type<ButterflyEaterManager>& type) {
   type.Field("minObstacles", &Self::minObstacles).Field("maxObstacles", &Self::maxObstacles);
   type.Field("minTimeBetweenSpawns", &Self::minTimeBetweenSpawns);
   type.Field("maxTimeBetweenSpawns", &Self::maxTimeBetweenSpawns);
-  type.Field("regularBugTemplates", &Self::regularBugTemplates).Field("winBugTemplate", &Self::winBugTemplate);
+  type.Field("regularBugTemplates", &Self::regularBugTemplates)
+      .Field("winBugTemplate", &Self::winBugTemplate);
   type.Field("failBugTemplate", &Self::failBugTemplate).Field("obstacleTemplates", &Self::obstacleTemplates);
   type.Field("obstacleSpawnPoints", &Self::obstacleSpawnPoints);
 }
 
-ButterflyEaterManager* ButterflyEaterManager::instance() { return RunState<Handle<ButterflyEaterManager>>().Get(); }
+ButterflyEaterManager* ButterflyEaterManager::instance() {
+  return RunState<Handle<ButterflyEaterManager>>().Get();
+}
 
 void ButterflyEaterManager::OnWake() { RunState<Handle<ButterflyEaterManager>>() = this; }
 
@@ -109,11 +112,13 @@ void ButterflyEaterManager::DespawnAllElements() {
 }
 
 int ButterflyEaterManager::Cap(int easiest, int hardest) const {
-  return static_cast<int>(std::ceil(Lerp(static_cast<float>(easiest), static_cast<float>(hardest), Difficulty())));
+  return static_cast<int>(
+      std::ceil(Lerp(static_cast<float>(easiest), static_cast<float>(hardest), Difficulty())));
 }
 
 int ButterflyEaterManager::CountBugs(std::string_view word) const {
-  return static_cast<int>(std::ranges::count_if(spawnedBugs, [&](const auto& bug) { return NameHas(*bug, word); }));
+  return static_cast<int>(
+      std::ranges::count_if(spawnedBugs, [&](const auto& bug) { return NameHas(*bug, word); }));
 }
 
 const BugBehaviour& ButterflyEaterManager::BugToSpawn() const {
@@ -124,7 +129,9 @@ const BugBehaviour& ButterflyEaterManager::BugToSpawn() const {
   return *Random::Pick(regularBugTemplates);
 }
 
-void ButterflyEaterManager::RemoveBug(BugBehaviour& bug) { std::erase(spawnedBugs, Handle<BugBehaviour>(bug)); }
+void ButterflyEaterManager::RemoveBug(BugBehaviour& bug) {
+  std::erase(spawnedBugs, Handle<BugBehaviour>(bug));
+}
 
 void ButterflyEaterManager::SpawnBug() {
   Vec3 position = SwarmCentre();

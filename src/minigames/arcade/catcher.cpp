@@ -18,7 +18,9 @@ REGISTER_TYPE(ThrownFood);
 REGISTER_TYPE(CatcherController);
 REGISTER_TYPE(CatcherManager);
 
-void ThrownFood::Describe(Type<ThrownFood>& type) { type.Base<PooledObject>().Field("score", &ThrownFood::score); }
+void ThrownFood::Describe(Type<ThrownFood>& type) {
+  type.Base<PooledObject>().Field("score", &ThrownFood::score);
+}
 
 void ThrownFood::OnWake() { initialScale = GetNode().LocalScale(); }
 

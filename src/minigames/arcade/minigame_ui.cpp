@@ -96,7 +96,8 @@ void MinigameUI::ShowGameOver(bool show, bool win, bool allowRevive, bool quitOv
   const bool isBest = Game().Score() > Game().HighScore();
   if (isBest) Game().SetHighScore(Game().Score());
   const char* outcome = win ? "Arcade_YouWin" : "Arcade_GameOver";
-  for (const auto& label : gameOverTitle) label->SetText(Localisation::Text(isBest ? "Arcade_NewBest" : outcome));
+  for (const auto& label : gameOverTitle)
+    label->SetText(Localisation::Text(isBest ? "Arcade_NewBest" : outcome));
   highscoreTexts->SetText(Localisation::Text("Arcade_Best", {Arcade::ScoreText(Game().HighScore())}));
   reviveButton->SetActive(allowRevive && !win);
   doubleRewardButton->SetActive(win);

@@ -14,7 +14,8 @@ class SimpleTiledParallax : public Component {
   void OnFirstFrame() override { leftmostIndex = backgrounds.size() - 1; }
 
   void OnUpdate() override {
-    for (const auto& tile : backgrounds) tile->SetPosition(tile->Position() - Vec3(speed * FrameTime::Delta(), 0, 0));
+    for (const auto& tile : backgrounds)
+      tile->SetPosition(tile->Position() - Vec3(speed * FrameTime::Delta(), 0, 0));
     Node& leftmost = *backgrounds.at(leftmostIndex);
     if (leftmost.Position().x >= -backgroundSize) return;
     leftmost.SetPosition(backgrounds[rightmostIndex]->Position() + Vec3(backgroundSize, 0, 0));

@@ -39,7 +39,9 @@ void SpinningWheel::Describe(Type<SpinningWheel>& type) {
   type.Operation("PayForSpin", &Self::PayForSpin).Operation("Close", &Self::Close);
 }
 
-int SpinningWheel::Progress() { return SaveManager::GetPersistentVariable("Minigames", kProgressVariable, 0); }
+int SpinningWheel::Progress() {
+  return SaveManager::GetPersistentVariable("Minigames", kProgressVariable, 0);
+}
 
 void SpinningWheel::SetProgress(int value) {
   SaveManager::SetPersistentVariable("Minigames", kProgressVariable, value);
@@ -51,7 +53,9 @@ void SpinningWheel::OnFirstFrame() {
   amountRewarded->SetText("");
 }
 
-void SpinningWheel::ShowTickets() { ticketDisplay->SetText(std::to_string(ZukisGameManager::TicketsCount())); }
+void SpinningWheel::ShowTickets() {
+  ticketDisplay->SetText(std::to_string(ZukisGameManager::TicketsCount()));
+}
 
 void SpinningWheel::Close() { MinigameManager::Instance()->CloseSpinningWheel(); }
 

@@ -102,7 +102,8 @@ void TongueController::ExtendTongue() {
 }
 
 void TongueController::ForceRetreat() {
-  Motion::MoveToLocal(*extendingTongue, kRest, 0.15f, {.then = {this, &TongueController::OnExtensionComplete}});
+  Motion::MoveToLocal(*extendingTongue, kRest, 0.15f,
+                      {.then = {this, &TongueController::OnExtensionComplete}});
 }
 
 void TongueController::OnExtensionComplete() {
