@@ -1,6 +1,7 @@
 #include "engine/core/node.h"
 #include "engine/data/describe.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
 
 // Leads the player through the tutorial's purchase: to the item on the shelf, then to the button that buys
 // it, and back to the shopkeeper if they close the shop. The shop is a loaded popup, so its parts go by name.
@@ -22,7 +23,7 @@ class ShopGuideHand : public Component {
     const Node* target = NextTap();
     hand->SetActive(target != nullptr);
     streetHand->SetActive(target == nullptr);
-    if (target) hand->SetPosition(target->Position());
+    if (target) hand->SetPosition(target->ToWorld(Vec3(target->Get<UiRect>()->LocalRect().Centre(), 0)));
   }
 
  private:
