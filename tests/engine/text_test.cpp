@@ -1,4 +1,5 @@
 #include "engine/render/screen.h"
+#include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/world_text.h"
 #include "platform/run_state.h"
@@ -107,6 +108,22 @@ TEST_F(TextTest, RevealsInPlaceAndReusesGlyphsWhileItGrows) {
   EXPECT_FALSE(placesOf(kOutline).empty());
   view->SetVisibleCount(0);
   EXPECT_TRUE(Screen::Capture() == empty);
+}
+
+TEST_F(TextTest, LooksTheSameAfterAFullAtlasStartsAfresh) {
+  Spawn("{position: [0, 0, -27], Camera: {}}");
+  Spawn("WorldText: {text: Otter, fontSize: 100}");
+  const Picture before = Screen::Capture();
+
+  GlyphAtlas& atlas = RunState<GlyphAtlas>();
+  FontFace& face = Font::Main().FaceFor(U'a');
+  size_t most = 0;
+  for (unsigned glyph = 1; atlas.GlyphCount() > most; ++glyph) {
+    ASSERT_LT(glyph, 400u);
+    most = atlas.GlyphCount();
+    atlas.Find(face, glyph, {.size = 320});
+  }
+  EXPECT_TRUE(Screen::Capture() == before);
 }
 
 }  // namespace

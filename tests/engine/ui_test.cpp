@@ -1,5 +1,6 @@
 #include "engine/core/frame_time.h"
 #include "engine/data/describe.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
@@ -249,6 +250,17 @@ TEST_F(UiTest, ATextFieldEditsByCharacterAndKeepsItsCaretInSight) {
   EXPECT_THAT(ended, ElementsAre("añ<b>o", "-12.53"));
 }
 
+TEST_F(UiTest, TheEscapeThatEndsTypingIsNotAlsoBack) {
+  Show("Name: {extends: UI/TextField}");
+  Click("Name");
+  input.Hold(Key::Escape);
+  EXPECT_FALSE(Get<TextField>("Name").IsEditing());
+  EXPECT_FALSE(Input::WasPressed(Key::Escape));
+  input.LetGo(Key::Escape);
+  input.Hold(Key::Escape);
+  EXPECT_TRUE(Input::WasPressed(Key::Escape));
+}
+
 TEST_F(UiTest, ADropDownOpensOnScreenOverItsNeighbours) {
   Show(R"(Pick: {extends: UI/DropDown, UiRect: {anchor: bottom}, DropDown: {options: [Crab, Gull, Otter]}},
           Later: {UiRect: {anchor: fill, inset: [0, 0, 0, 120]}, Image: {}})");
@@ -294,6 +306,40 @@ TEST_F(UiTest, AScrollViewGlidesSpringsBackAndSwallowsTheClick) {
   Wait(1.5);
   EXPECT_THAT(view.Offset(), IsAt(0, view.Range().y));
   EXPECT_NEAR(Box("Thumb").min.y, Box("Bar").min.y, 0.1);
+}
+
+TEST_F(UiTest, AFingerOnAGlidingListHoldsIt) {
+  Show("List: {extends: UI/ScrollView}");
+  ScrollView& view = Get<ScrollView>("List");
+  for (int i = 0; i < 40; ++i) Spawn("extends: UI/Button", &At("Content"));
+  Frames();
+  Pull({270, 400}, {270, 600});
+  input.Release({270, 600});
+
+  input.Tap(Vec2(5, 5));
+  EXPECT_GT(view.Velocity().y, 0);
+  const float caught = view.Offset().y;
+  input.Press(Vec2(270, 480));
+  Wait(0.5);
+  EXPECT_EQ(view.Offset().y, caught);
+}
+
+TEST_F(UiTest, ADragAcrossAListScrollsThePagesAroundIt) {
+  Show(
+      R"(Pages: {UiRect: fill, ScrollView: {content: Strip, horizontal: true, vertical: false, inertia: false},
+            children: {Strip: {UiRect: {anchor: left, size: [3000, 1000]}, children: {
+              List: {extends: UI/ScrollView, UiRect: {anchor: left}}}}}})");
+  for (int i = 0; i < 40; ++i) Spawn("extends: UI/Button", &At("Content"));
+  Frames();
+  const ScrollView &pages = Get<ScrollView>("Pages"), &list = Get<ScrollView>("List");
+
+  input.Drag({300, 480}, {200, 500});
+  const float turned = pages.Offset().x;
+  EXPECT_NEAR(turned, 170, 30);
+  EXPECT_THAT(list.Offset(), IsAt(0, 0));
+  input.Drag({150, 400}, {130, 550});
+  EXPECT_GT(list.Offset().y, 200);
+  EXPECT_THAT(pages.Offset(), IsAt(turned, 0));
 }
 
 TEST_F(UiTest, ARecyclingListShowsManyEntriesWithFewNodes) {

@@ -14,6 +14,7 @@
 #include "engine/physics/physics_scene.h"
 #include "engine/render/screen.h"
 #include "engine/ui/arranger.h"
+#include "engine/ui/text_field.h"
 #include "platform/files.h"
 #include "platform/input_event.h"
 #include "platform/preferences.h"
@@ -26,6 +27,11 @@ void NotifyAll(std::string_view step, Notify notify) {
   for (Component* component : World::FindAll<Component>())
     if (component->IsAwake() && !component->IsDestroyed())
       Guarded(step, component, [&] { notify(*component); });
+}
+
+bool EndsTyping(const InputEvent& event) {
+  return event.kind == InputEvent::Kind::KeyDown && event.key == Key::Escape &&
+         std::ranges::any_of(World::FindAll<TextField>(), &TextField::IsEditing);
 }
 
 }  // namespace
@@ -82,8 +88,10 @@ void Engine::Frame(double seconds) {
 }
 
 void Engine::TakeInput() {
-  while (const auto event = InputQueue::Pop()) {
+  while (auto event = InputQueue::Pop()) {
     using enum InputEvent::Kind;
+    // A repeat is a keystroke but no press, so the field hears it and nobody takes it for Back.
+    if (EndsTyping(*event)) event->repeat = true;
     RunState<InputState>().Take(*event);
     if (event->kind == Pause || event->kind == Resume) SetPaused(event->kind == Pause);
     if (event->kind == Focus || event->kind == Blur) SetFocused(event->kind == Focus);

@@ -3,6 +3,7 @@
 #include "engine/core/frame_time.h"
 #include "engine/data/describe.h"
 #include "engine/input/event_system.h"
+#include "engine/input/input.h"
 #include "engine/ui/arranger.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
@@ -32,6 +33,15 @@ Vec2 Approach(Vec2 from, Vec2 to, float seconds) {
 
 // A pull past the end gives less and less, and never more than the limit.
 Vec2 Resist(Vec2 pull, Vec2 limit) { return pull * limit / (glm::abs(pull) + 2.f * limit + kRounding); }
+
+// Polled, because a press goes to the button under the finger and never reaches the list around it.
+bool WasTouched(const Node& node) {
+  return EventSystem::Current() && std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
+           if (touch.phase != TouchPhase::Began) return false;
+           const RaycastHit hit = EventSystem::RaycastFirst(touch.position);
+           return hit && hit.node->IsInside(node);
+         });
+}
 
 }  // namespace
 
@@ -149,6 +159,7 @@ void ScrollView::MoveTo(Vec2 offset) {
 }
 
 void ScrollView::Coast(float seconds) {
+  if (velocity != Vec2(0) && WasTouched(GetNode())) velocity = Vec2(0);
   const Vec2 next = Offset() + velocity * seconds;
   const Vec2 allowed = Clamped(next);
   for (int axis = 0; axis < 2; ++axis)
