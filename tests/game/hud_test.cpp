@@ -1,9 +1,11 @@
 #include "engine/core/node.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/text/text_view.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_rect.h"
 #include "flowchart/flowchart.h"
 #include "framework/save/save_manager.h"
 #include "framework/time/n_time_manager.h"
@@ -13,6 +15,7 @@
 #include "game/map/location.h"
 #include "game/rewards/story_collectibles.h"
 #include "game/ui_helpers/ui_dragger.h"
+#include "game/ui_helpers/ui_to_world_transformer.h"
 #include "narrative/scenes/n_scene_manager.h"
 #include "narrative/tutorial/tutorial_manager.h"
 #include "platform/preferences.h"
@@ -208,6 +211,17 @@ TEST_F(HudTest, APinPointsToAnActivityThatIsOutOfSight) {
   ZukisGameManager::OnMomentShows().Raise(true);
   Wait(1);
   EXPECT_EQ(group.alpha, 0);
+}
+
+TEST_F(HudTest, APieceOfInterfaceStaysOverItsPlaceInTheWorld) {
+  Node& place = Spawn("{position: [2, -5], UIToWorldTransformer: {}}");
+  const Node& counter = *MenuController::instance()->currency;
+  place.Get<UIToWorldTransformer>()->uiObject = counter.Get<UiRect>();
+  Vesk::CameraDrag()->SetPosition({-1, -3, -27});
+  Frames(3);
+  const Camera& camera = *Camera::Main();
+  const Vec2 apart = camera.WorldToScreen(counter.Position()) - camera.WorldToScreen(place.Position());
+  EXPECT_LT(glm::length(apart), 1);
 }
 
 }  // namespace

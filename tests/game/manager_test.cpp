@@ -123,6 +123,18 @@ TEST_F(GameManagerTest, AHarvestWithinHalfAMinuteCountsAsForgotten) {
   }
 }
 
+TEST_F(GameManagerTest, TheRadioAndTheHidingGameAreDatedOnce) {
+  const DateTime start = Clock::Now();
+  StartAfterTutorial();
+  Clock::Skip(TimeSpan::FromDays(1));
+  ZukisGameManager::TrySetRadioNoiseAndAxoHideAppearDates();
+
+  const auto minutesUntil = [&](DateTime date) { return (date - start).TotalSeconds() / 60; };
+  EXPECT_NEAR(minutesUntil(NActivitiesAppearDates::GetDate(1044).EndDate()), 120, 1);
+  for (const auto& [id, minutes] : {std::pair{1045, 120}, {1055, 120}, {2145, 0}})
+    EXPECT_NEAR(minutesUntil(NActivitiesAppearDates::GetDate(id).StartDate()), minutes, 1) << id;
+}
+
 TEST_F(GameManagerTest, StoriesAfterTheTutorialGetTheirDatesOnce) {
   MarkFinished({FinishTutorial});
   SaveManager::SetPersistentVariable("User", "TotalDiaries", 5);
