@@ -67,12 +67,19 @@ TEST_F(SharingTest, APostcardIsSquareAndCaptionedOnlyWhenAsked) {
   postcard.ShareWithImageInCanvas(Picture(8, 8, kRed), "");
   const auto [bare, stockText] = Shared();
   EXPECT_EQ(bare.Width(), 1024);
-  EXPECT_EQ(bare.At(200, 900), kRed);
+  EXPECT_EQ(bare.At(512, 800), kRed);
   EXPECT_FALSE(stockText.starts_with(" ") || stockText.starts_with("Share_"));
 
   postcard.ShareWithImageInCanvas(Picture(8, 8, kRed), "Rate_Later");
   const auto [captioned, text] = Shared();
-  EXPECT_NE(captioned.At(200, 900), kRed);
+  // The caption is drawn below the picture, and covers none of it.
+  int changedInPicture = 0;
+  int changedBelow = 0;
+  for (int y = 0; y < bare.Height(); ++y)
+    if (captioned.At(512, y) != bare.At(512, y))
+      ++(bare.At(512, y) == kRed ? changedInPicture : changedBelow);
+  EXPECT_EQ(changedInPicture, 0);
+  EXPECT_GT(changedBelow, 0);
   EXPECT_EQ(text, "Later #Zukiholm @Quenlow https://example.org/game/zukiholm/install");
   EXPECT_FALSE(postcard.GetNode().IsActive());
 }
