@@ -1,5 +1,6 @@
 #include "game/manager/zukis_game_manager.h"
 
+#include "engine/core/frame_time.h"
 #include "engine/core/world.h"
 #include "engine/data/describe.h"
 #include "engine/input/input.h"
@@ -224,6 +225,8 @@ void ZukisGameManager::WelcomeBack() {
   const auto lastVideo = SaveManager::GetGlobalVar<DateTime>(ToolAdsManager::kLastVideoAdShown);
   if (lastVideo.AddMinutes(3) > NTimeManager::CurrentTime()) return;
   if (!NSceneManager::CurrentScene() || World::FindByTag("SkeinDialog")) return;
+  // Under a paused game the wipe would stand still, and block the button that resumes it.
+  if (FrameTime::Scale() <= 0) return;
 
   if (NSceneManager::CurrentSceneId() == kBeach && kBeachSceneUnlocked.Value() != 1) {
     LoadSceneByID(kTown);

@@ -16,6 +16,8 @@
 #include "platform/run_state.h"
 #include "services/audio/zuki_audio_controller.h"
 #include "services/hub/vesk.h"
+#include "services/popups/confirmation_popup.h"
+#include "services/popups/popup_navigation_controller.h"
 #include "services/transitions/transition_controller.h"
 #include "utility/tween/motion.h"
 
@@ -113,6 +115,8 @@ void MinigameManager::ShowCamera(bool show) {
 void MinigameManager::UnblockPanel() {
   // Back may have closed the popup under the game.
   if (auto* panel = ArcadeController()) panel->inputBlockPanel->SetActive(false);
+  // Pressed often enough, it has also asked an unseen question.
+  if (World::Find<ConfirmationPopup>()) Vesk::PopUp()->PopNavigationItem();
 }
 
 Routine MinigameManager::MinigameTimers() {

@@ -3,10 +3,12 @@
 #include "engine/animation/animator.h"
 #include "engine/core/frame_time.h"
 #include "engine/data/describe.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_view.h"
+#include "engine/ui/button.h"
 #include "minigames/arcade/arcade_services.h"
 #include "minigames/arcade/butterfly_eater.h"
 #include "minigames/arcade/elements.h"
@@ -18,6 +20,11 @@ namespace {
 constexpr Vec3 kRest{0, 0.75f, 0};
 constexpr Vec3 kFullReach{0, 7, 0};
 constexpr int kBugPoints = 25;
+
+bool IsPointerOnButton() {
+  const RaycastHit hit = EventSystem::RaycastFirst(Input::MousePosition());
+  return hit.node && hit.node->GetInParents<Button>();
+}
 
 }  // namespace
 
@@ -68,7 +75,7 @@ void TongueController::OnFirstFrame() {
 void TongueController::OnUpdate() {
   // A shot's freeze frame would set a paused game moving.
   const bool playing = OpenGame().IsRunning() && FrameTime::Scale() > 0;
-  if (playing && Input::WasPressed(MouseButton::Left) && !isAttacking) ExtendTongue();
+  if (playing && Input::WasPressed(MouseButton::Left) && !isAttacking && !IsPointerOnButton()) ExtendTongue();
 }
 
 void TongueController::OnAfterUpdate() { shaft->SetLocalScale({1, extendingTongue->LocalPosition().y, 1}); }
