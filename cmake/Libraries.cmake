@@ -6,12 +6,11 @@ find_package(spdlog REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
 foreach(library sdl2 SDL2_image raqm freetype2 openal vorbisfile theoradec sqlite3 uuid libmd libcurl
-        yaml-cpp librsvg-2.0 expat)
+        yaml-cpp librsvg-2.0 expat cpp-httplib)
   pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET ${library})
 endforeach()
 
 if(ZUKI_TESTS)
   find_package(GTest REQUIRED)
   find_package(benchmark REQUIRED)
-  pkg_check_modules(cpp-httplib REQUIRED QUIET IMPORTED_TARGET cpp-httplib)
 endif()
