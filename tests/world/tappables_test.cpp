@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "game/manager/zukis_game_manager.h"
 #include "game/taps/world_minigame_events.h"
+#include "platform/clock.h"
 #include "platform/preferences.h"
 #include "support/engine_test.h"
 #include "world/tappables/multi_interaction_scene_object.h"
@@ -97,6 +98,17 @@ TEST_F(TappablesTest, ACollectibleIsOfferedByTheStateOfItsStory) {
   TappablesManager::LockCollectible({230});
   TappablesManager::UnlockCollectible({230, eInventoryType::Currency});
   EXPECT_THAT(offeredWeights(), testing::IsEmpty());
+}
+
+TEST_F(TappablesTest, SweetsAreOfferedOnlyInTheirSeason) {
+  const auto season = Resources::Load<NDateModifierPreset>("DateModifierPresets/Halloween");
+  for (const auto& [today, offered] : {std::pair{DateTime(2031, 10, 14), 1}, {DateTime(2031, 10, 15), 2}}) {
+    Clock::Set(today);
+    TappablesManager::Presets list(2);
+    list[1].dateModifierPreset = season;
+    TappablesManager::RemoveRewardsOutOfRange(list);
+    EXPECT_EQ(std::ssize(list), offered);
+  }
 }
 
 TEST_F(TappablesTest, ASimpleGroupPaysForItsLastAndReturnsAfterItsPeriod) {

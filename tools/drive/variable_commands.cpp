@@ -4,6 +4,8 @@
 
 #include "drive/vocabulary.h"
 #include "framework/save/save_manager.h"
+#include "framework/save/stored_list.h"
+#include "platform/preferences.h"
 
 namespace {
 
@@ -36,11 +38,24 @@ Finding VariableEquals(Driver&, Words words) {
   return {wanted ? wanted == StoredForm(variable, found) : found == words[1], '"' + found + '"'};
 }
 
+// Whether the written save has caught up with the value in memory.
+Finding VariableIsSaved(Driver&, Words words) {
+  const VariableBase& variable = Variable(words[0]);
+  const StoredList save = StoredList::Read(Preferences::GetString(SaveManager::kCollectionPreference));
+  for (const UserVariableBase& element : save.elements)
+    if (SaveManager::GetPersistentVariableBase(element.IdVariable()) == &variable)
+      return {element.value == variable.Value(), '"' + element.value.value_or("") + "\" in the save"};
+  return {false, "nothing in the save"};
+}
+
 const DriveCommand kCommands[] = {
     {"set var NAME VALUE", SetVariable},
     {"print var NAME", [](Driver&, Words words) { fmt::print("{}\n", Variable(words[0]).Value()); }},
 };
 
-const DriveCondition kVariableEquals("var NAME = VALUE", VariableEquals);
+const DriveCondition kConditions[] = {
+    {"var NAME = VALUE", VariableEquals},
+    {"saved NAME", VariableIsSaved},
+};
 
 }  // namespace

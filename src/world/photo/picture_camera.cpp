@@ -34,6 +34,7 @@ void PictureCamera::Describe(Type<PictureCamera>& type) {
       .Field("photoCloseBTN", &Self::photoCloseBTN)
       .Field("photoTexture", &Self::photoTexture)
       .Field("tapHand", &Self::tapHand)
+      .Field("shakeCaption", &Self::shakeCaption)
       .Field("canvasToHide", &Self::canvasToHide)
       .Field("shakesToShow", &Self::shakesToShow);
   type.Operation("ShowCamera", &Self::ShowCamera)
@@ -55,6 +56,7 @@ void PictureCamera::ShowCamera() {
   tapHand->SetActive(false);
   showHandAt = -1;
   photoTexture->SetColor(Grey(0));
+  shakeCaption->SetActive(true);
   step = 0;
 }
 
@@ -87,6 +89,7 @@ void PictureCamera::ShakePicture() {
   photoTexture->SetColor(Grey(static_cast<float>(step) / static_cast<float>(shakesToShow)));
   const bool developed = step == shakesToShow;
   if (developed) ShowPhotoButtons(true);
+  shakeCaption->SetActive(!developed);
   showHandAt = developed ? -1 : FrameTime::Scaled() + kSecondsToNextHint;
   PlayInterfaceSound("PIC_SHAKE");
   tapHand->SetActive(false);

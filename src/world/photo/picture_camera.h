@@ -40,6 +40,8 @@ class PictureCamera : public Component, public PictureCameraStatus {
   Handle<Node> photoCloseBTN;
   Handle<RawImage> photoTexture;
   Handle<Node> tapHand;
+  // Shown until the photo has developed.
+  Handle<Node> shakeCaption;
   // The main camera draws the HUD too, which has no place in a photo.
   Handle<CanvasGroup> canvasToHide;
   // In play time; 0 or less means never.
