@@ -9,5 +9,7 @@ namespace WebSite {
 
 // Empty while no host is set; a request to that fails at once. Port 0 is the usual one.
 std::string Url(std::string_view path, int port = 0);
+// For a service that may have a host of its own in that setting, and is otherwise on the site.
+std::string ServiceUrl(std::string_view hostSetting, std::string_view path, int port = 0);
 
 }  // namespace WebSite
