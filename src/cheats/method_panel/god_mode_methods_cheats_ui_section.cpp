@@ -76,7 +76,8 @@ void GodModeMethodsCheatsUISection::OnChangeFilter(const std::string& text) {
   size_t found = 0;
   for (const CheatMethodInfo& cheat : methods) {
     if (OnClass != kNone && cheat.ClassName() != Class[OnClass]) continue;
-    if (!TextTools::Contains(Utf8::ToLower(cheat.MethodName() + " " + cheat.MethodDescription()), wanted)) continue;
+    if (!TextTools::Contains(Utf8::ToLower(cheat.MethodName() + " " + cheat.MethodDescription()), wanted))
+      continue;
     AddRow(cheat);
     if (++found == ListTools::kMostMatches) break;
   }

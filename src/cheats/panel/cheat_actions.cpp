@@ -34,7 +34,9 @@ Result WithActivity(std::string_view idText, auto act) {
   });
 }
 
-InventoryRecordBase& Catalogue(eInventoryType type) { return *InventoriesRecord::GetInventoryDictionary(type); }
+InventoryRecordBase& Catalogue(eInventoryType type) {
+  return *InventoriesRecord::GetInventoryDictionary(type);
+}
 
 Result WithEntry(eInventoryType type, std::string_view idText, std::string_view unknown, auto act) {
   return WithId(idText, "Write de ID", [&](int id) -> std::string {
@@ -106,12 +108,14 @@ Result UnlockItem(std::string_view idText, std::string_view unknown) {
 }
 
 std::string DeleteAllItems() {
-  for (const InventoryItemBase* item : Catalogue(eInventoryType::Items).GetUnlockedItems()) WriteItem(*item, 0);
+  for (const InventoryItemBase* item : Catalogue(eInventoryType::Items).GetUnlockedItems())
+    WriteItem(*item, 0);
   return "All Deleted";
 }
 
 std::string UnlockAllItems() {
-  for (const InventoryItemBase& item : Catalogue(eInventoryType::Items).InventoryObjects()) WriteItem(item, 1);
+  for (const InventoryItemBase& item : Catalogue(eInventoryType::Items).InventoryObjects())
+    WriteItem(item, 1);
   return "All Unlocked";
 }
 

@@ -63,7 +63,9 @@ void CheatController::ResetSellQACoolDownTime() {
   qaCoolDown->SetOn(false);
 }
 
-void CheatController::ToggleQASellActivities(Handle<Toggle> toggle) { CheatActions::SetSellCooldown(toggle->IsOn()); }
+void CheatController::ToggleQASellActivities(Handle<Toggle> toggle) {
+  CheatActions::SetSellCooldown(toggle->IsOn());
+}
 
 void CheatController::AddThousand() {
   SetShells(Shells() + 1000);
@@ -80,17 +82,25 @@ void CheatController::DeleteAllMoney() {
   SetShells(0);
 }
 
-void CheatController::UnlockNextDiaryEntry() { Show(*result, CheatActions::UnlockDiaryEntry(idField->Text(), kUnknownId)); }
+void CheatController::UnlockNextDiaryEntry() {
+  Show(*result, CheatActions::UnlockDiaryEntry(idField->Text(), kUnknownId));
+}
 void CheatController::DeleteAll() { Show(*result, CheatActions::DeleteAllDiaryEntries()); }
 void CheatController::UnlockAll() { Show(*result, CheatActions::UnlockAllDiaryEntries()); }
 
-void CheatController::UnlockNextItemEntry() { Show(*resultCheats, CheatActions::UnlockItem(idItemField->Text(), kUnknownId)); }
+void CheatController::UnlockNextItemEntry() {
+  Show(*resultCheats, CheatActions::UnlockItem(idItemField->Text(), kUnknownId));
+}
 void CheatController::DeleteAllItems() { Show(*resultCheats, CheatActions::DeleteAllItems()); }
 void CheatController::UnlockAllItems() { Show(*resultCheats, CheatActions::UnlockAllItems()); }
 
-void CheatController::OverrideActivityWithoutRelaod() { Show(*activityResultText, CheatActions::LoadActivityInPlace(activityIdField->Text())); }
+void CheatController::OverrideActivityWithoutRelaod() {
+  Show(*activityResultText, CheatActions::LoadActivityInPlace(activityIdField->Text()));
+}
 
-void CheatController::OverrideActivityAndReload() { Show(*activityResultText, CheatActions::LoadActivityWithReload(activityIdField->Text())); }
+void CheatController::OverrideActivityAndReload() {
+  Show(*activityResultText, CheatActions::LoadActivityWithReload(activityIdField->Text()));
+}
 
 void CheatController::GenerateNewSceneSeed() { CheatActions::RegenerateSeed(); }
 void CheatController::ReloadCurrentScene() { Show(*activityResultText, CheatActions::ReloadScene()); }

@@ -11,7 +11,6 @@
 
 REGISTER_TYPE(CheatsController);
 
-
 void CheatsController::Describe(Type<CheatsController>& type) {
   using Self = CheatsController;
   type.Field("sectionsDropdown", &Self::sectionsDropdown).Field("resultText", &Self::resultText);

@@ -44,8 +44,10 @@ void ActivitiesCheatsUISection::Describe(Type<ActivitiesCheatsUISection>& type) 
 }
 
 void ActivitiesCheatsUISection::OnWake() {
-  Wire(*overrideActivityWithoutReloadButton, [this] { return CheatActions::LoadActivityInPlace(idInputField->Text()); });
-  Wire(*overrideActivityAndReloadButton, [this] { return CheatActions::LoadActivityWithReload(idInputField->Text()); });
+  Wire(*overrideActivityWithoutReloadButton,
+       [this] { return CheatActions::LoadActivityInPlace(idInputField->Text()); });
+  Wire(*overrideActivityAndReloadButton,
+       [this] { return CheatActions::LoadActivityWithReload(idInputField->Text()); });
   Wire(*generateNewSceneSeedButton, [] {
     CheatActions::RegenerateSeed();
     return "New Seed Generated";
@@ -154,7 +156,8 @@ void DiaryCheatsUISection::Describe(Type<DiaryCheatsUISection>& type) {
 }
 
 void DiaryCheatsUISection::OnWake() {
-  Wire(*unlockEntryButton, [this] { return CheatActions::UnlockDiaryEntry(idInputField->Text(), kUnknownId); });
+  Wire(*unlockEntryButton,
+       [this] { return CheatActions::UnlockDiaryEntry(idInputField->Text(), kUnknownId); });
   Wire(*deleteAllEntriesButton, CheatActions::DeleteAllDiaryEntries);
   Wire(*unlockAllEntriesButton, CheatActions::UnlockAllDiaryEntries);
 }

@@ -35,7 +35,8 @@ void DateTimePicker::Open(const char* path, Node& host, DateTime start, Picked p
 
 void DateTimePicker::Show(DateTime moment) {
   value = moment;
-  for (size_t index = 0; index < parts.size(); ++index) parts[index]->SetText(value.ToString(patterns.at(index)));
+  for (size_t index = 0; index < parts.size(); ++index)
+    parts[index]->SetText(value.ToString(patterns.at(index)));
 }
 
 void DateTimePicker::JumpToNow() { Show(NTimeManager::CurrentTime()); }

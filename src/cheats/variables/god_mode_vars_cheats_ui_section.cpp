@@ -37,7 +37,8 @@ void GodModeVarsCheatsUISection::OnWake() {
   save->onClick.Add(this, &Self::OnSaveButtonClick);
   cancel->onClick.Add(this, &Self::OnCancelButtonClick);
   returnFromCollection->onClick.Add(this, &Self::OnReturnButtonClick);
-  for (const auto& collection : SaveManager::SaveScritableFile().Collections.Collections) Collections.push_back(&collection);
+  for (const auto& collection : SaveManager::SaveScritableFile().Collections.Collections)
+    Collections.push_back(&collection);
 }
 
 void GodModeVarsCheatsUISection::OnEnable() {

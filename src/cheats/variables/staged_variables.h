@@ -7,8 +7,8 @@
 #include "engine/core/event.h"
 #include "platform/guid.h"
 
-// The edits of the variable editor that are not saved yet, in the order they were made. They last for the run,
-// whatever becomes of the panel.
+// The edits of the variable editor that are not saved yet, in the order they were made. They last for the
+// run, whatever becomes of the panel.
 class StagedVariables {
  public:
   static StagedVariables& OfThisRun();

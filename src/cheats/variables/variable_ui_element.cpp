@@ -54,11 +54,14 @@ void VariableUIElement::Describe(Type<VariableUIElement>& type) {
   type.Operation("OnCancelEdition", &Self::OnCancelEdition);
 }
 
-void VariableUIElement::OnWake() { GetNode().Get<Button>()->onClick.Add(this, &VariableUIElement::OnClickOption); }
+void VariableUIElement::OnWake() {
+  GetNode().Get<Button>()->onClick.Add(this, &VariableUIElement::OnClickOption);
+}
 
 void VariableUIElement::OnEnable() { Panel->SetActive(false); }
 
-void VariableUIElement::Initialize(const VariableBase& variable, bool fullPath, const std::optional<std::string>& staged) {
+void VariableUIElement::Initialize(const VariableBase& variable, bool fullPath,
+                                   const std::optional<std::string>& staged) {
   varType = variable.IdType();
   originalValue = variable.Value();
   defaultValue = variable.DefaultValue();
@@ -166,8 +169,9 @@ void VariableUIElement::ShowDate(DateTime moment) {
 }
 
 std::string VariableUIElement::DateText() const {
-  return fmt::format("{} {}:{}.{:0>3}", CaptionOf(Control(kDateButton)).Text(), CaptionOf(Control(kTimeButton)).Text(),
-                     In<TextField>(Control(kSeconds)).Text(), In<TextField>(Control(kMilliseconds)).Text());
+  return fmt::format("{} {}:{}.{:0>3}", CaptionOf(Control(kDateButton)).Text(),
+                     CaptionOf(Control(kTimeButton)).Text(), In<TextField>(Control(kSeconds)).Text(),
+                     In<TextField>(Control(kMilliseconds)).Text());
 }
 
 void VariableUIElement::OnClickOption() {
@@ -190,7 +194,9 @@ void VariableUIElement::CloseOption() {
 
 void VariableUIElement::OnClickCopyNoBooleanValue() { Desktop::SetClipboard(ValueField().Text()); }
 void VariableUIElement::OnClickPasteNoBooleanValue() { ValueField().SetText(Desktop::Clipboard()); }
-void VariableUIElement::OnClickCopyNoBooleanDefault() { Desktop::SetClipboard(In<Label>(NoBool->Child(1)).Text()); }
+void VariableUIElement::OnClickCopyNoBooleanDefault() {
+  Desktop::SetClipboard(In<Label>(NoBool->Child(1)).Text());
+}
 void VariableUIElement::OnClickCopyDateValue() { Desktop::SetClipboard(DateText()); }
 
 void VariableUIElement::OnClickPasteDateValue() {
