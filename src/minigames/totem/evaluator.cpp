@@ -1,0 +1,65 @@
+#include "minigames/totem/evaluator.h"
+
+#include <glm/vector_relational.hpp>
+
+#include "engine/core/node.h"
+#include "engine/data/describe.h"
+#include "minigames/totem/rotate_cylinder.h"
+#include "minigames/totem/totem_faces.h"
+
+namespace {
+constexpr int kColumns = 3;
+}
+
+REGISTER_TYPE(Evaluator);
+
+void Evaluator::Describe(Type<Evaluator>& type) {
+  type.Field("totemManager", &Evaluator::totemManager).Field("cylinderFaces", &Evaluator::cylinderFaces);
+  type.Field("size", &Evaluator::size).Operation("CheckIfCorrect", &Evaluator::CheckIfCorrect);
+}
+
+void Evaluator::OnFixedStep() {
+  for (const Handle<SetCylinderFaces>& column : cylinderFaces) {
+    for (const Handle<FaceProperties>& face : column->sides) {
+      if (Contains(face->GetNode()))
+        OnInside(*face);
+      else
+        OnOutside(*face);
+    }
+  }
+}
+
+bool Evaluator::Contains(const Node& face) const {
+  return glm::all(glm::lessThanEqual(glm::abs(GetNode().ToLocal(face.Position())), size / 2.f));
+}
+
+bool Evaluator::Matches(const FaceProperties& face) const {
+  return face.GetNode().Name() == EnumName(solution);
+}
+
+void Evaluator::OnInside(FaceProperties& face) {
+  if (face.isEvaluated || !Matches(face) || face.GetNode().GetInParents<RotateCylinder>()->IsRotating())
+    return;
+  face.isEvaluated = true;
+  ++cont;
+}
+
+// A face that only passed through during a scramble was never counted, and takes nothing away.
+void Evaluator::OnOutside(FaceProperties& face) {
+  if (face.isEvaluated && Matches(face) && cont > 0) --cont;
+  face.isEvaluated = false;
+}
+
+void Evaluator::CheckIfCorrect() {
+  if (cont == kColumns) CorrectAnswer();
+}
+
+void Evaluator::CorrectAnswer() {
+  ClearData();
+  totemManager->SetCorrectAnswer();
+}
+
+void Evaluator::ClearData() {
+  solution = TotemManager::TotemFace::None;
+  cont = 0;
+}

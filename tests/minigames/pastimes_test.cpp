@@ -1,0 +1,82 @@
+#include "engine/physics/collider.h"
+#include "framework/save/persistent_variable.h"
+#include "minigames/fishing/fishing_interaction_controller.h"
+#include "minigames/totem/evaluator.h"
+#include "minigames/totem/rotate_cylinder.h"
+#include "narrative/activities/n_activity_controller.h"
+#include "narrative/inventory/inventory_item_base.h"
+#include "narrative/scenes/n_scene_controller.h"
+#include "narrative/scenes/n_scene_manager.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using PastimesTest = EngineTest;
+
+TEST_F(PastimesTest, FishingPoolsFollowTheCountOfCatches) {
+  Spawn("extends: Scenes/Game");
+  Wait(2);
+  const PersistentVariable<int> catches("System", "1029_Usertaps");
+  const auto prize = [](int id) { return std::vector<DailyItemStruct>{{1, id, 1}}; };
+  constexpr int kSnorkel = 13;
+  FishingInteractionController fishing;
+  fishing.maxGamesForOverUse = 2;
+  fishing.rewards = {{0, eInventoryType::Items, RewardPoolChunkType::Base, prize(39)},
+                     {kSnorkel, eInventoryType::Items, RewardPoolChunkType::Required, prize(45)},
+                     {0, eInventoryType::Items, RewardPoolChunkType::OverUse, prize(30)}};
+  fishing.rewards[0].gameUsageRange = {0, 9};
+  fishing.rewards[2].gameUsageRange = {2, 3};
+
+  fishing.ConfigureRewards();
+  EXPECT_EQ(fishing.rewardPool.size(), 1u);
+  FishingInteractionController::ItemOf(prize(kSnorkel)[0])->AddPersistent(1);
+  fishing.ConfigureRewards();
+  EXPECT_EQ(fishing.rewardPool.size(), 2u);
+
+  // -1 stands for no catch.
+  catches.SetValue(1);
+  for (const int expected : {39, 30, 30, -1}) {
+    fishing.ConfigureRewards();
+    const auto reward = fishing.SelectReward();
+    EXPECT_EQ(reward ? reward->itemId : -1, expected);
+  }
+  EXPECT_EQ(catches.Value(), 4);
+}
+
+TEST_F(PastimesTest, ThoseSpawnedAfterTheBarStandBackToo) {
+  Spawn("extends: Scenes/Game");
+  Wait(2);
+  constexpr int kShift = 3097;
+  constexpr int kBrad = 3441;
+  NSceneManager::ChangeToSceneWithoutTransition(3, std::vector{kShift}, true);
+  NSceneController& beach = *NSceneManager::CurrentScene();
+  beach.LoadAcitivitiesWithoutTransition({kBrad});
+  Frames(2);
+  EXPECT_FALSE(beach.GetGeneratedActivityControllerById(kBrad)->GetNode().Get<Collider>()->IsEnabled());
+}
+
+TEST_F(PastimesTest, ATotemFaceSpinningPastLeavesTheCountAlone) {
+  Node& totem = Spawn(R"(
+children:
+  Grip: {BoxCollider: {}}
+  Resting:
+    RotateCylinder: {collider: Grip}
+    SetCylinderFaces: {sides: [Resting/typeA]}
+    children: {typeA: {position: [0, 0, -1], FaceProperties: {}}}
+  Spinning:
+    RotateCylinder: {collider: Grip}
+    SetCylinderFaces: {sides: [Spinning/typeA]}
+    children: {typeA: {position: [0, 0, 1], FaceProperties: {}}}
+  Front: {position: [0, 0, -1], Evaluator: {cylinderFaces: [Resting, Spinning]}}
+)");
+  Evaluator& evaluator = *totem.GetInChildren<Evaluator>();
+  evaluator.SetSolution(TotemManager::TotemFace::typeA);
+  Frames(5);
+  totem.FindChild("Spinning")->Get<RotateCylinder>()->RandomizeColumns();
+  for (int frame = 0; frame < 110; ++frame) {
+    Frames();
+    ASSERT_EQ(evaluator.Count(), 1);
+  }
+}
+
+}  // namespace
