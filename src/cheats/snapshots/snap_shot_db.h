@@ -17,7 +17,7 @@ class SnapShotDB {
   static void DeleteFiles();
   void Save() const;
 
-  // To make room, neither evicts the snapshot of the present; `spared` names one more file to keep.
+  // Both make room when the history is full. "Present" is never evicted, nor is the file named by `spared`.
   SharedSnapShot AddSnapshot(std::string_view text, TypeSH type, std::string_view spared = "");
   std::string AddExternalSnapshot(std::string_view text, SharedSnapShot record);
 
