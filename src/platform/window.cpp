@@ -206,7 +206,6 @@ void Window::WaitForEvents(double seconds) {
 }
 
 #ifdef __SANITIZE_ADDRESS__
-// The OpenGL driver is unloaded without freeing all that it took, which leaves its leaks with no module's
-// name.
-extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>"; }
+// The OpenGL driver keeps some memory for good, which would look like a leak once SDL has unloaded it.
+extern "C" int dlclose(void*) { return 0; }
 #endif
