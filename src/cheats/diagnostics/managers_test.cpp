@@ -35,7 +35,8 @@ void TryVideo(const std::string& placementName) {
 }
 
 void TryInterstitial() {
-  Vesk::Ads()->LoadInterstitial([] { Log::Info("Interstitial loaded"); }, [] { Log::Info("Interstitial shown"); },
+  Vesk::Ads()->LoadInterstitial([] { Log::Info("Interstitial loaded"); },
+                                [] { Log::Info("Interstitial shown"); },
                                 [](bool) { Log::Info("Interstitial closed"); });
 }
 
@@ -102,7 +103,8 @@ class ManagersTest : public Component {
 
   void TestPointers(bool status) { PointerInput::SetActive(status, false); }
   void LogLoginEvent() {
-    if (Quenlow::CentrilizedManager::AnalyticsManager::AnalyticsInitialized()) Vesk::Analytics()->EventLogin();
+    if (Quenlow::CentrilizedManager::AnalyticsManager::AnalyticsInitialized())
+      Vesk::Analytics()->EventLogin();
   }
   void LogCloudEvent() {}
   void TestSpawnParticles();
@@ -183,7 +185,8 @@ void ManagersTest::OnDisable() {
 void ManagersTest::OnVideoAvaible(bool avaible) {
   if (!videoAdButton) return;
   videoAdButton->SetInteractable(avaible);
-  if (videoAdTitle) videoAdTitle->SetText("Reward Avaible : " + NumberText::Format(Vesk::Ads()->IsAdAvaible()));
+  if (videoAdTitle)
+    videoAdTitle->SetText("Reward Avaible : " + NumberText::Format(Vesk::Ads()->IsAdAvaible()));
 }
 
 uint64_t ManagersTest::TakeOver(std::string_view music, uint64_t playing) {
@@ -215,7 +218,8 @@ void ManagersTest::OnConfirmationAccept() {
   if (!popup) return;
   popup->Title()->SetText("Modal Dialog");
   popup->Message()->SetText(
-      "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut labore et "
+      "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut labore "
+      "et "
       "dolore magna aliqua. ");
   popup->SetOnAccept({this, &ManagersTest::OnModalConfirm});
   Vesk::PopUp()->PushNavigationItem(popup);

@@ -28,19 +28,19 @@ class LocalizationTest : public Component {
   static void Describe(Type<LocalizationTest>& type) {
     using Self = LocalizationTest;
     type.Field("Text", &Self::Text);
-  type.Operation("ChangeMaterialIndex", &Self::ChangeMaterialIndex);
-  type.Operation("ChangeToRussian", &Self::ChangeToRussian);
-  type.Operation("ChangeToJapanese", &Self::ChangeToJapanese);
-  type.Operation("ChangeToSpanish", &Self::ChangeToSpanish);
-  type.Operation("ChangeToEnglish", &Self::ChangeToEnglish);
-  type.Operation("ChangeToChineseSim", &Self::ChangeToChineseSim);
-  type.Operation("ChangeToChineseTrad", &Self::ChangeToChineseTrad);
-  type.Operation("ChangeToGerman", &Self::ChangeToGerman);
-  type.Operation("ChangeToFrench", &Self::ChangeToFrench);
-  type.Operation("ChangeToMalay", &Self::ChangeToMalay);
-  type.Operation("ChangeToPortuguese", &Self::ChangeToPortuguese);
-  type.Operation("ChangeToKorean", &Self::ChangeToKorean);
-  type.Operation("GetCurrentLanguage", &Self::GetCurrentLanguage);
+    type.Operation("ChangeMaterialIndex", &Self::ChangeMaterialIndex);
+    type.Operation("ChangeToRussian", &Self::ChangeToRussian);
+    type.Operation("ChangeToJapanese", &Self::ChangeToJapanese);
+    type.Operation("ChangeToSpanish", &Self::ChangeToSpanish);
+    type.Operation("ChangeToEnglish", &Self::ChangeToEnglish);
+    type.Operation("ChangeToChineseSim", &Self::ChangeToChineseSim);
+    type.Operation("ChangeToChineseTrad", &Self::ChangeToChineseTrad);
+    type.Operation("ChangeToGerman", &Self::ChangeToGerman);
+    type.Operation("ChangeToFrench", &Self::ChangeToFrench);
+    type.Operation("ChangeToMalay", &Self::ChangeToMalay);
+    type.Operation("ChangeToPortuguese", &Self::ChangeToPortuguese);
+    type.Operation("ChangeToKorean", &Self::ChangeToKorean);
+    type.Operation("GetCurrentLanguage", &Self::GetCurrentLanguage);
   }
 
   void ChangeMaterialIndex(int index) {
@@ -70,12 +70,12 @@ class TimeTest : public Component {
   static void Describe(Type<TimeTest>& type) {
     using Self = TimeTest;
     type.Field("feedback", &Self::feedback).Field("prefKey", &Self::prefKey);
-  type.Operation("SetTimer", &Self::SetTimer);
-  type.Operation("GetPeriodNameByBlock", &Self::GetPeriodNameByBlock);
-  type.Operation("GetTotalDays", &Self::GetTotalDays);
-  type.Operation("GetCurrentBlock", &Self::GetCurrentBlock);
-  type.Operation("GetArrangedInfo", &Self::GetArrangedInfo);
-  type.Operation("GetTotalBlockByPeriod", &Self::GetTotalBlockByPeriod);
+    type.Operation("SetTimer", &Self::SetTimer);
+    type.Operation("GetPeriodNameByBlock", &Self::GetPeriodNameByBlock);
+    type.Operation("GetTotalDays", &Self::GetTotalDays);
+    type.Operation("GetCurrentBlock", &Self::GetCurrentBlock);
+    type.Operation("GetArrangedInfo", &Self::GetArrangedInfo);
+    type.Operation("GetTotalBlockByPeriod", &Self::GetTotalBlockByPeriod);
   }
 
   void OnFirstFrame() override {
@@ -99,12 +99,15 @@ class TimeTest : public Component {
     Log::Info("Curren Period Name : {}", PeriodName(block));
   }
   void GetArrangedInfo() {
-    for (const auto& entry : NTimeManager::Config().GetArrangedTimeDay()) Log::Info("{}", EnumName(entry.ownerPeriod));
+    for (const auto& entry : NTimeManager::Config().GetArrangedTimeDay())
+      Log::Info("{}", EnumName(entry.ownerPeriod));
   }
   void GetTotalBlockByPeriod() {}
 
  private:
-  static std::string PeriodName(int block) { return EnumName(NTimeManager::Config().GetPeriobByBlockIndex(block)); }
+  static std::string PeriodName(int block) {
+    return EnumName(NTimeManager::Config().GetPeriobByBlockIndex(block));
+  }
   void Schedule(DateTime date) { Vesk::TimeManager()->ScheduleNewTask({this, &TimeTest::OnTimeUp}, date); }
 
   Handle<TextView> feedback;
@@ -133,8 +136,10 @@ class TestSaveManager : public Component {
  private:
   static void LogValues() { Log::Info("Date: {}, Name: {}", Date.Value().ToString(), Name.Value()); }
 
-  static inline const PersistentVariable<std::string> Name{"c3ef3f30-2d12-47bb-824d-eb53d1d46b3a", "User", "Name"};
-  static inline const PersistentVariable<DateTime> Date{"2b193a9e-4e8b-48db-afc0-2e3c5e04a768", "User", "Date"};
+  static inline const PersistentVariable<std::string> Name{"c3ef3f30-2d12-47bb-824d-eb53d1d46b3a", "User",
+                                                           "Name"};
+  static inline const PersistentVariable<DateTime> Date{"2b193a9e-4e8b-48db-afc0-2e3c5e04a768", "User",
+                                                        "Date"};
   static inline const PersistentVariable<int> Days{"3d69df4e-4e87-4b92-b3c0-9a9848945ee3", "User", "Days"};
   std::string test;
 };
@@ -159,7 +164,7 @@ class CheckTextFont : public Component {
 
   void OnFirstFrame() override {
     const std::pair<std::string_view, std::u32string*> lists[] = {
-        {"China", &missingCharsCN}, {"Japan", &missingCharsJP}, {"Korean", &missingCharsKO},
+        {"China", &missingCharsCN},     {"Japan", &missingCharsJP},   {"Korean", &missingCharsKO},
         {"Original", &missingCharsORG}, {"Russian", &missingCharsRU}, {"Thai", &missingCharsTH},
         {"Vietnamese", &missingCharsVT}};
     for (const auto& [label, missing] : lists) {
@@ -170,8 +175,8 @@ class CheckTextFont : public Component {
 
  private:
   Handle<Font> fontCN, fontJP, fontKO, fontORG, fontRU, fontTH, fontVT, tempFont;
-  std::u32string missingCharsCN, missingCharsJP, missingCharsKO, missingCharsORG, missingCharsRU, missingCharsTH,
-      missingCharsVT;
+  std::u32string missingCharsCN, missingCharsJP, missingCharsKO, missingCharsORG, missingCharsRU,
+      missingCharsTH, missingCharsVT;
 };
 
 // Space captures a rectangle and P the whole screen, into a material. `preview` shows it.

@@ -24,14 +24,16 @@ class TestLoadActivities : public Component {
     if (!NSceneManager::Scenes().contains(sceneId)) return Log::Warning("There is no place {}", sceneId);
     StopAllRoutines();
     NSceneManager::OnSceneLoadEnd().RemoveAllOf(this);
-    NSceneManager::OnSceneLoadEnd().Add(this, [this](NSceneController& scene, const auto&) { OnNewSceneLoaded(scene); });
+    NSceneManager::OnSceneLoadEnd().Add(
+        this, [this](NSceneController& scene, const auto&) { OnNewSceneLoaded(scene); });
     Start(Build());
   }
 
   void OnNewSceneLoaded(const NSceneController& controller) {
     if (index == 0) {
       const auto* scene = controller.SceneData();
-      rowData.push_back({fmt::format("Scene ID{}", sceneId), fmt::format("Total Activities : {}", scene->ActivityCount())});
+      rowData.push_back(
+          {fmt::format("Scene ID{}", sceneId), fmt::format("Total Activities : {}", scene->ActivityCount())});
       iterationDictionary.clear();
       for (const auto* activity : scene->Activities()) iterationDictionary[activity->Id()] = 0;
     }
