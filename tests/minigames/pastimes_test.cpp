@@ -43,6 +43,22 @@ TEST_F(PastimesTest, FishingPoolsFollowTheCountOfCatches) {
   EXPECT_EQ(catches.Value(), 4);
 }
 
+TEST_F(PastimesTest, ACatchIsPaidAtOnceAndAMissIsNot) {
+  Spawn("extends: Scenes/Game");
+  Wait(2);
+  constexpr int kFishing = 1029;
+  NSceneManager::ChangeToSceneWithoutTransition(1, std::vector{kFishing}, true);
+  Node& angler = NSceneManager::CurrentScene()->GetGeneratedActivityControllerById(kFishing)->GetNode();
+  auto& fishing = *angler.Get<FishingInteractionController>();
+  constexpr DailyItemStruct kThreeFish{1, 39, 3};
+  fishing.rewardPool = {kThreeFish};
+
+  fishing.OnUserInteractionEnds(false);
+  EXPECT_EQ(fishing.ItemOf(kThreeFish)->GetUnitsFromSaveManager(), 0);
+  fishing.OnUserInteractionEnds(true);
+  EXPECT_EQ(fishing.ItemOf(kThreeFish)->GetUnitsFromSaveManager(), 3);
+}
+
 TEST_F(PastimesTest, ThoseSpawnedAfterTheBarStandBackToo) {
   Spawn("extends: Scenes/Game");
   Wait(2);
