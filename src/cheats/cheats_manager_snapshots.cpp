@@ -129,7 +129,9 @@ void CheatsManager::RestoreSnapshot(SharedSnapShot record) {
     Log::Error("{} holds no readable save, and is not restored", record->Path());
     return;
   }
-  if (!Preferences::HasKey(kPresentKey) && !KeepThePresent(*record)) return;
+  // Should the present's snapshot have been lost on the way, this save takes its place.
+  const bool isPresentKept = History()->FindFile(Preferences::GetString(kPresentKey)) != nullptr;
+  if (!isPresentKept && !KeepThePresent(*record)) return;
   SaveSnapCoroutine.Stop();
 
   const bool isReturn = Preferences::GetString(kPresentKey) == record->file;

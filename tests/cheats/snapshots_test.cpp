@@ -181,6 +181,19 @@ TEST_F(SnapshotsTest, AFullHistoryKeepsBothEndsOfAJourney) {
     EXPECT_FALSE(Preferences::HasKey(key)) << key;
 }
 
+TEST_F(SnapshotsTest, ALostPresentIsReplacedAtTheNextRestore) {
+  SwitchOn();
+  const SharedSnapShot past = CheatsManager::GetAllSnapShots().front();
+  manager->RestoreSnapshot(past);
+  CheatsManager::RemoveSnapshot(CheatsManager::GetAllSnapShots().back());
+  SetShells(55);
+  manager->RestoreSnapshot(past);
+
+  manager->RestoreSnapshot(Preferences::GetString("SnapShotOriginal"));
+  EXPECT_EQ(SaveManager::GetPersistentVariable<int>("Currency", "Currency_0_Shells"), 55);
+  EXPECT_FALSE(Preferences::HasKey("SnapShotDateTime"));
+}
+
 TEST_F(SnapshotsTest, AMissingOrDamagedFileIsNeverRestored) {
   SwitchOn();
   const SharedSnapShot missing = Take(), damaged = Take();

@@ -25,6 +25,11 @@ Finding SameSave(Driver&, Words) {
   return {isSame, LiveSave() + " after " + RememberedSave()};
 }
 
+Finding SameStoredSave(Driver&, Words) {
+  const std::string stored = SaveManager::MakeBackup();
+  return {stored == RememberedSave(), stored + " after " + RememberedSave()};
+}
+
 Finding ClipboardHas(Driver&, Words words) {
   const std::string clipboard = Desktop::Clipboard();
   return {clipboard.find(words[0]) != std::string::npos, clipboard};
@@ -32,6 +37,7 @@ Finding ClipboardHas(Driver&, Words words) {
 
 const DriveCommand kRememberSave("remember save", [](Driver&, Words) { RememberedSave() = LiveSave(); });
 const DriveCondition kSameSave("same save", SameSave);
+const DriveCondition kSameStoredSave("same stored save", SameStoredSave);
 const DriveCondition kClipboardHas("clipboard-has TEXT", ClipboardHas);
 
 }  // namespace

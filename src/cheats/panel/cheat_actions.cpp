@@ -1,7 +1,7 @@
 #include "cheats/panel/cheat_actions.h"
 
+#include "cheats/methods/cheat_definitions.h"
 #include "framework/save/save_manager.h"
-#include "framework/time/n_time_manager.h"
 #include "narrative/calendar/n_activities_appear_dates.h"
 #include "narrative/inventory/inventories_record.h"
 #include "narrative/inventory/inventory_record_base.h"
@@ -16,6 +16,8 @@
 namespace CheatActions {
 
 namespace {
+
+using ReroRarededed::Cheats::ZukiholmCheats;
 
 constexpr const char* kEmptyActivityId = "Id field empty";
 constexpr const char* kActivityLoaded = "Activity Loaded";
@@ -51,11 +53,6 @@ std::string Unlocked(const InventoryItemBase& entry) {
 
 void WriteItem(const InventoryItemBase& item, int count) {
   SaveManager::SetPersistentVariable("Items", item.VariableCompositeName(), count);
-}
-
-void WriteDiaryEntry(const InventoryItemBase& entry, int count, DateTime date) {
-  SaveManager::SetPersistentVariable("Diary", entry.VariableCompositeName(), count);
-  SaveManager::SetPersistentVariable("Diary", entry.VariableCompositeName() + "_Dates", date);
 }
 
 }  // namespace
@@ -121,21 +118,18 @@ std::string UnlockAllItems() {
 
 Result UnlockDiaryEntry(std::string_view idText, std::string_view unknown) {
   return WithEntry(eInventoryType::Diary, idText, unknown, [](const InventoryItemBase& entry) {
-    WriteDiaryEntry(entry, 1, NTimeManager::CurrentTime());
+    ZukiholmCheats::UnlockEntry(entry.Id());
     return Unlocked(entry);
   });
 }
 
 std::string DeleteAllDiaryEntries() {
-  for (const InventoryItemBase* entry : Catalogue(eInventoryType::Diary).GetUnlockedItems())
-    WriteDiaryEntry(*entry, 0, DateTime::Min());
+  ZukiholmCheats::DeleteAllEntries();
   return "All Deleted";
 }
 
 std::string UnlockAllDiaryEntries() {
-  const DateTime now = NTimeManager::CurrentTime();
-  for (const InventoryItemBase& entry : Catalogue(eInventoryType::Diary).InventoryObjects())
-    WriteDiaryEntry(entry, 1, now.AddDays(entry.Id()));
+  ZukiholmCheats::UnlockAllEntries();
   return "All Unlocked";
 }
 

@@ -176,7 +176,14 @@ void SnapshotCheatsUISection::OnRestore() {
 }
 
 void SnapshotCheatsUISection::OnDelete() {
-  for (const auto& row : selectedSnapshots) CheatsManager::RemoveSnapshot(row->Snapshot());
+  const std::string present = Preferences::GetString(CheatsManager::kPresentKey);
+  for (const auto& row : selectedSnapshots) {
+    // Without it, neither the save nor the clock could be brought back.
+    if (row->Snapshot()->file == present)
+      ShowMessage("The present is kept until you return to it", "OK");
+    else
+      CheatsManager::RemoveSnapshot(row->Snapshot());
+  }
   AddAllSnapshots();
 }
 
