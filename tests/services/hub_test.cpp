@@ -1,6 +1,7 @@
 #include "engine/data/describe.h"
 #include "framework/save/save_manager.h"
 #include "platform/preferences.h"
+#include "services/camera/camera_drag.h"
 #include "services/hub/vesk.h"
 #include "services/hub/vesk_manager.h"
 #include "services/popups/popup_navigation_controller.h"
@@ -35,6 +36,14 @@ TEST_F(HubTest, ARegistryBesideTheHubStartsNothingTwice) {
   EXPECT_EQ(tool->starts, 1);
   Frames(2);
   EXPECT_EQ(tool->starts, 1);
+}
+
+TEST_F(HubTest, AServiceThatWakesBeforeTheHubStillFindsIt) {
+  Node& scene = Spawn(
+      "children: {Camera: {Camera: {}, CameraDrag: {}}, Hub: {Vesk: {popUpManager: .}, "
+      "PopupNavigationController: {}}}");
+  EXPECT_EQ(Vesk::Instance(), scene.FindChild("Hub")->Get<Vesk>());
+  EXPECT_EQ(Vesk::CameraDrag().Get(), scene.FindChild("Camera")->Get<Quenlow::Cameras::Drag::CameraDrag>());
 }
 
 TEST_F(HubTest, WritesAChangedSaveOnLeavingOnly) {
