@@ -48,6 +48,16 @@ struct Refuse : Condition {
 };
 REGISTER_TYPE(Refuse);
 
+// Starts blocks of its own template's flowchart while that is still being made.
+struct StartsOnWake : Component {
+  static void Describe(Type<StartsOnWake>& type) { type.Field("script", &StartsOnWake::script); }
+  void OnWake() override {
+    for (const char* name : {"Init", "Missing", "Other"}) script->ExecuteBlock(name);
+  }
+  Handle<Flowchart> script;
+};
+REGISTER_TYPE(StartsOnWake);
+
 struct PosedSay : Say {
   static void Describe(Type<PosedSay>& type) { type.Base<Say>().Field("poses", &PosedSay::poses); }
   bool ReadDirection(const std::string& direction) override {
@@ -132,6 +142,19 @@ TEST_F(ScriptTest, ACallerGoesOnWhenOnlyTheCalledBlockIsStopped) {
   script.StopAllBlocks();
   Wait(0.5);
   EXPECT_EQ(TakeNotes(), "");
+}
+
+TEST_F(ScriptTest, BlocksStartedInMidLoadRunAndResetToWhatCameBefore) {
+  Flowchart& script = *Spawn(R"(
+StartsOnWake: {script: .}
+Flowchart:
+  variables: {n: 0, m: 0}
+  blocks: {Init: [{Set: $n += 1}, {Wait: 0.1}, {Set: $n += 1}], Other: [{Set: $m += 1}]})")
+                           .Get<Flowchart>();
+  Wait(0.5);
+  EXPECT_EQ(script.SubstituteVariables("{$n} {$m}"), "2 1");
+  script.Reset(false, true);
+  EXPECT_EQ(script.SubstituteVariables("{$n} {$m}"), "0 0");
 }
 
 TEST_F(ScriptTest, AGlobalVariableIsSharedAndAPrivateOneIsNot) {
