@@ -145,6 +145,12 @@ TEST_F(ScriptTest, ACallerGoesOnWhenOnlyTheCalledBlockIsStopped) {
   EXPECT_EQ(TakeNotes(), "");
 }
 
+TEST_F(ScriptTest, AStopEndsItsBlockAsReachingTheEndWould) {
+  Script("Init: [{Call: A}, {Note: a}], A: [{If: $n == 0, then: [{Note: s}, Stop, {Note: x}]}, {Note: y}]")
+      .ExecuteBlock("Init");
+  EXPECT_EQ(TakeNotes(), "sa");
+}
+
 TEST_F(ScriptTest, BlocksStartedInMidLoadRunAndResetToWhatCameBefore) {
   Flowchart& script = *Spawn(R"(
 StartsOnWake: {script: .}
