@@ -37,6 +37,7 @@ void Block::Execute(Action onComplete) {
   if (!flowchart->GetNode().IsActiveInTree())
     return Log::Warning("The block {} cannot run while {} is inactive", blockName, flowchart->GetName());
   Stop();
+  flowchart->NoteStartValues();
   lastBlockExcecution() = Clock::Now();
   ++executionCount;
   executing = true;

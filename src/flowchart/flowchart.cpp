@@ -55,7 +55,10 @@ void Flowchart::FinishLoading() {
     if (child && !child->parentFlowchart) child->parentFlowchart = this;
 }
 
-void Flowchart::OnWake() {
+void Flowchart::OnWake() { NoteStartValues(); }
+
+void Flowchart::NoteStartValues() {
+  if (std::exchange(startValuesNoted, true)) return;
   for (const auto& variable : Variables()) variable->NoteStartValue();
 }
 

@@ -38,6 +38,8 @@ class Flowchart : public Component {
   virtual void StopAllBlocks();
   // Resetting a saved variable writes its start value into the save.
   void Reset(bool resetCommands, bool resetVariables);
+  // Once, when it wakes or when a block starts before that: a wake step may run a block in mid-load.
+  void NoteStartValues();
 
   const std::vector<Handle<Flowchart>>& ChildFlowcharts() const { return childFlowcharts; }
   void SetChildFlowcharts(std::vector<Handle<Flowchart>> value) { childFlowcharts = std::move(value); }
@@ -91,4 +93,5 @@ class Flowchart : public Component {
   std::string localizationId;
   // Runs on its first frame, for a script that nothing else starts.
   std::string startBlock;
+  bool startValuesNoted = false;
 };

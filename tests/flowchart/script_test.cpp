@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "flowchart/commands/condition.h"
 #include "flowchart/commands/say.h"
+#include "flowchart/dialogs/custom_tag.h"
 #include "flowchart/dialogs/menu_dialog.h"
 #include "flowchart/dialogs/say_dialog.h"
 #include "flowchart/flowchart_data.h"
@@ -47,6 +48,16 @@ struct Refuse : Condition {
   bool set = true;
 };
 REGISTER_TYPE(Refuse);
+
+// Starts blocks of its own template's flowchart while that is still being made.
+struct StartsOnWake : Component {
+  static void Describe(Type<StartsOnWake>& type) { type.Field("script", &StartsOnWake::script); }
+  void OnWake() override {
+    for (const char* name : {"Init", "Missing", "Other"}) script->ExecuteBlock(name);
+  }
+  Handle<Flowchart> script;
+};
+REGISTER_TYPE(StartsOnWake);
 
 struct PosedSay : Say {
   static void Describe(Type<PosedSay>& type) { type.Base<Say>().Field("poses", &PosedSay::poses); }
@@ -132,6 +143,25 @@ TEST_F(ScriptTest, ACallerGoesOnWhenOnlyTheCalledBlockIsStopped) {
   script.StopAllBlocks();
   Wait(0.5);
   EXPECT_EQ(TakeNotes(), "");
+}
+
+TEST_F(ScriptTest, AStopEndsItsBlockAsReachingTheEndWould) {
+  Script("Init: [{Call: A}, {Note: a}], A: [{If: $n == 0, then: [{Note: s}, Stop, {Note: x}]}, {Note: y}]")
+      .ExecuteBlock("Init");
+  EXPECT_EQ(TakeNotes(), "sa");
+}
+
+TEST_F(ScriptTest, BlocksStartedInMidLoadRunAndResetToWhatCameBefore) {
+  Flowchart& script = *Spawn(R"(
+StartsOnWake: {script: .}
+Flowchart:
+  variables: {n: 0, m: 0}
+  blocks: {Init: [{Set: $n += 1}, {Wait: 0.1}, {Set: $n += 1}], Other: [{Set: $m += 1}]})")
+                           .Get<Flowchart>();
+  Wait(0.5);
+  EXPECT_EQ(script.SubstituteVariables("{$n} {$m}"), "2 1");
+  script.Reset(false, true);
+  EXPECT_EQ(script.SubstituteVariables("{$n} {$m}"), "0 0");
 }
 
 TEST_F(ScriptTest, AGlobalVariableIsSharedAndAPrivateOneIsNot) {
@@ -256,6 +286,62 @@ TEST_F(ScriptTest, OnlyAMenuWithNothingToChooseClosesAtATapBesideIt) {
     Wait(0.5);
     RealInput(*this).Tap(Vec2(5, 5));
     EXPECT_EQ(World::Find<MenuDialog>() == nullptr, hidden);
+  }
+}
+
+TEST_F(ScriptTest, AChoiceEndsTheMenuAndRunsItsBlockAfterTheTap) {
+  int starts = 0, ends = 0;
+  MenuDialog::OnMenuStart().Add([&] { ++starts; });
+  MenuDialog::OnMenuEnd().Add([&] { ++ends; });
+  Flowchart& script = Script(R"(Init: [{Zuki: "Well?"},
+      {Menu: [{Go: [{Note: g}]}, {Again: Other, hideIfVisited: true}, {Not now: []}], menuTitle: Choose},
+      MenuShuffle], Other: [{Note: o}])");
+  const auto options = [] {
+    std::map<std::string, Button*> shown;
+    for (const Handle<Button>& button : World::Root().GetInChildren<MenuDialog>()->CachedButtons())
+      if (button->GetNode().IsActive())
+        shown[button->GetNode().GetInChildren<TextView>()->Text()] = button.Get();
+    return shown;
+  };
+
+  script.ExecuteBlock("Init");
+  Wait(1);
+  EXPECT_EQ(World::FindByName("Title")->Get<TextView>()->Text(), "Choose");
+  EXPECT_EQ(options().size(), 3);
+  EXPECT_EQ(starts, 1);
+  EXPECT_FALSE(script.HasExecutingBlocks());
+  options().at("Go")->Click();
+  EXPECT_EQ(TakeNotes(), "");
+  Frames(1);
+  EXPECT_EQ(TakeNotes(), "g");
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(World::Find<MenuDialog>());
+  Wait(0.5);
+  EXPECT_FALSE(World::Find<SayDialog>());
+
+  script.ExecuteBlock("Other");
+  script.ExecuteBlock("Init");
+  Wait(1);
+  EXPECT_EQ(options().count("Again"), 0);
+  EXPECT_EQ(starts, 2);
+}
+
+TEST_F(ScriptTest, TagsAreReplacedInTheOrderInWhichTheyCameOn) {
+  Spawn(R"(
+children:
+  Bold: {CustomTag: {tagStartSymbol: "[b]", tagEndSymbol: "[/b]", replaceTagStartWith: <em>, replaceTagEndWith: </em>}}
+  Star: {CustomTag: {tagStartSymbol: <em>, tagEndSymbol: </em>, replaceTagStartWith: "*"}})");
+  EXPECT_EQ(CustomTag::ReplaceAll("[b]one[/b] <em>two</em>"), "*one</em> *two</em>");
+}
+
+TEST_F(ScriptTest, TheWritersTagsPauseAndPace) {
+  Script("Init: [{Zuki: 'Hi,{pause 1} you.{speed 4} Slow.{speed} Done'}]").ExecuteBlock("Init");
+  // A pause after the comma, a glyph each quarter of a second from the full stop on, and then full speed.
+  const std::pair<double, int> shownBy[] = {{0.7, 3}, {1.5, 8}, {1.95, 10}, {2.7, 13}, {3.6, 19}};
+  double waited = 0;
+  for (const auto& [seconds, shown] : shownBy) {
+    Wait(seconds - std::exchange(waited, seconds));
+    EXPECT_EQ(Story().VisibleCount(), shown) << seconds;
   }
 }
 
