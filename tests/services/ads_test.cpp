@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <fmt/format.h>
 
 #include "framework/save/save_manager.h"
@@ -9,6 +11,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/ads/offerwall_adapter.h"
 #include "services/ads/tool_ads_manager.h"
+#include "services/keys/keys_file.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -154,6 +157,36 @@ TEST_F(AdsTest, OnlyAnAdultIsIdentified) {
     EXPECT_EQ(Preferences::GetString("ADID", "unset"), adult ? "abc" : "");
     EXPECT_EQ(ServiceLog::Calls("ads", "SetUserId").size(), identified + adult);
     EXPECT_EQ(ServiceLog::Calls("ads", "SetConsent").size(), refused + !adult);
+  }
+}
+
+TEST_F(AdsTest, AMinorIsServedAsAChildAndEachPlatformStartsWithItsOwnKey) {
+  using Keys = ReroRarededed::KeysFile;
+  const struct {
+    const char* android;
+    int age;
+    std::string appKey;
+    Texts metadata;
+  } cases[] = {
+      {"true",
+       0,
+       Keys::Mediation_AndroidNormal,
+       {"is_child_directed", "do_not_sell", "NetworkA_AgeRestrictedUser", "NetworkB_COPPA",
+        "NetworkC_ChildDirected", "NetworkC_UnderAge", "NetworkD_CacheFlag"}},
+      {"false", 30, Keys::Mediation_IOSNormal, {"NetworkD_CacheFlag"}},
+  };
+  for (const auto& [android, age, appKey, metadata] : cases) {
+    Restart();
+    Preferences::DeleteAll();
+    if (age) Preferences::SetInt("PlayerAge", age);
+    Settings::Set("device.isAndroid", android);
+    const size_t before = ServiceLog::Calls("ads", "SetMetaData").size();
+    Open();
+    Texts keys;
+    for (const auto& call : std::views::drop(ServiceLog::Calls("ads", "SetMetaData"), before))
+      keys.push_back(call["key"]);
+    EXPECT_EQ(keys, metadata) << android;
+    EXPECT_EQ(ServiceLog::Calls("ads", "Start").back()["appKey"], appKey);
   }
 }
 

@@ -1,9 +1,13 @@
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
+#include "platform/desktop.h"
 #include "platform/files.h"
+#include "platform/preferences.h"
 #include "platform/settings.h"
 #include "platform/standins/service_log.h"
 #include "services/hub/vesk.h"
+#include "services/sharing/rate_me.h"
 #include "services/sharing/screen_taker.h"
 #include "services/sharing/second_camera_share.h"
 #include "services/sharing/share_manager.h"
@@ -61,6 +65,15 @@ TEST_F(SharingTest, AScreenshotHasNeitherMenuNorFlashAndPutsTheMenuBack) {
   EXPECT_EQ(scene->FindChild("MainCanvas/MainMenu")->Get<CanvasGroup>()->alpha, 1);
 }
 
+TEST_F(SharingTest, ASecondCameraShareGivesTheViewBackToTheMainCamera) {
+  Vesk::Share()->TakeSecondCameraScreenshoot();
+  const auto [picture, text] = Shared();
+  EXPECT_FALSE(picture.IsEmpty());
+  EXPECT_THAT(text, testing::EndsWith(" #Zukiholm @Quenlow"));
+  EXPECT_TRUE(scene->FindChild("Camera")->Get<Camera>()->IsEnabled());
+  EXPECT_FALSE(scene->FindChild("Camera/ShareCamera")->IsActive());
+}
+
 TEST_F(SharingTest, APostcardIsSquareAndCaptionedOnlyWhenAsked) {
   Settings::Set("web.host", "example.org");
   auto& postcard = *scene->GetInChildren<SecondCameraShare>(Search::All);
@@ -93,6 +106,27 @@ TEST_F(SharingTest, TheGivenGroupHidesOnlyOnceTheSheetCloses) {
   close();
   EXPECT_EQ(group.alpha, 0);
   EXPECT_FALSE(group.interactable);
+}
+
+TEST_F(SharingTest, TheRatePopupOpensThisPlatformsPageAndKeepsOnlyAFinalAnswer) {
+  Settings::Set("device.isAndroid", "false");
+  Settings::Set("keys.RateURL_IOS", "https://ios.example/rate");
+  Settings::Set("keys.RateURL_Android", "https://android.example/rate");
+  const struct {
+    int answer;
+    bool kept;
+    std::vector<std::string> opened;
+  } cases[] = {{1, false, {}}, {2, true, {}}, {0, true, {"https://ios.example/rate"}}};
+  for (const auto& [answer, kept, opened] : cases) {
+    Preferences::DeleteAll();
+    Node& popup = Spawn("extends: Popups/Rate_Popup");
+    Frames();
+    EXPECT_TRUE(popup.FindChild("Window/Rate/HeartLogo")->IsActive());
+    EXPECT_FALSE(popup.FindChild("Window/Rate/BagLogo")->IsActive());
+    popup.Get<RateMePopUpLogic>()->RateMeAnswer(answer);
+    EXPECT_EQ(Preferences::GetInt("ShowRateMe") == 1, kept) << answer;
+    EXPECT_EQ(Desktop::OpenedUrls(), opened) << answer;
+  }
 }
 
 TEST(RemoveBetweenTest, TakesTheShortestStretchesWithinALine) {

@@ -186,6 +186,23 @@ TEST(VeskGameTest, ReadsHtmlColours) {
   }
 }
 
+TEST_F(WebSiteTest, AStoreLinkIsThePlatformsOwnWebAddress) {
+  const struct {
+    const char *android, *androidLink, *iOSLink, *opened;
+  } cases[] = {{"true", "https://a.example", "https://i.example", "https://a.example"},
+               {"false", "https://a.example", "HTTP://i.example", "HTTP://i.example"},
+               {"true", "file:///etc/passwd", "https://i.example", ""},
+               {"false", "https://a.example", "javascript:alert(1)", ""},
+               {"true", "https:///no-host", "", ""}};
+  for (const auto& [android, androidLink, iOSLink, opened] : cases) {
+    Settings::Set("device.isAndroid", android);
+    VeskGame game;
+    game.androidLink = androidLink;
+    game.iOSLink = iOSLink;
+    EXPECT_EQ(game.StoreLink(), opened) << androidLink << " " << iOSLink;
+  }
+}
+
 TEST_F(WebSiteTest, TheBoxShowsEachOutcomeOfACode) {
   Settings::Set("promo.qaCodes", "giveeverything");
   Launch();

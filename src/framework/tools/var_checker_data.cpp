@@ -117,10 +117,10 @@ const VarCheckerDataMember* VarCheckerData::FindMember(const IndexOrName& collec
   return index >= 0 && index < std::ssize(Class) ? &Class[index] : nullptr;
 }
 
-bool VarCheckerData::IsSystemCollection(const IndexOrName& collection, int& colIndex) const {
+bool VarCheckerData::IsSystemCollection(const IndexOrName& collection, int& ColIndex) const {
   const int index = Find(Namespace, collection);
-  colIndex = index < 0 ? -1 : Find(Collections, Namespace[index]);
-  return colIndex >= 0;
+  ColIndex = index < 0 ? -1 : Find(Collections, Namespace[index]);
+  return ColIndex >= 0;
 }
 
 std::optional<std::string> VarCheckerData::TemplateValue(const IndexOrName& collection,

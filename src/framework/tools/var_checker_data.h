@@ -40,8 +40,8 @@ class VarCheckerData : public Record {
 
   VarCheckerData();
 
-  // "System" is whatever the template has. `colIndex` is the place there, or -1.
-  bool IsSystemCollection(const IndexOrName& collection, int& colIndex) const;
+  // "System" is whatever the template has. `ColIndex` is the place there, or -1.
+  bool IsSystemCollection(const IndexOrName& collection, int& ColIndex) const;
   bool IsSystemVar(const IndexOrName& collection, const IndexOrName& variable) const;
   std::optional<std::string> DefaultValue(int collection, int variable) const;
   std::optional<std::string> GetStativVar(const std::string& collection, const std::string& variable) const;

@@ -15,12 +15,12 @@ class ToggleNotifications : public Component {
   }
 
   void OnWake() override {
-    toggleBox = GetNode().Get<Toggle>();
-    toggleBox->onValueChanged.Add(this, &ToggleNotifications::Switch);
+    _toggleBox = GetNode().Get<Toggle>();
+    _toggleBox->onValueChanged.Add(this, &ToggleNotifications::Switch);
   }
 
   void OnEnable() override {
-    toggleBox->SetOnSilently(Preferences::GetInt(NotificationManager::kSwitchKey, 1) == 1);
+    _toggleBox->SetOnSilently(Preferences::GetInt(NotificationManager::kSwitchKey, 1) == 1);
     ShowStatus();
   }
 
@@ -38,11 +38,11 @@ class ToggleNotifications : public Component {
 
   void ShowStatus() const {
     if (!statusOn || !statusOff) return;
-    statusOn->SetActive(toggleBox->IsOn());
-    statusOff->SetActive(!toggleBox->IsOn());
+    statusOn->SetActive(_toggleBox->IsOn());
+    statusOff->SetActive(!_toggleBox->IsOn());
   }
 
-  Handle<Toggle> toggleBox;
+  Handle<Toggle> _toggleBox;
   Handle<Node> statusOn;
   Handle<Node> statusOff;
 };

@@ -19,9 +19,9 @@ void GameServicesManager::InitServices() {
 }
 
 void GameServicesManager::Login() {
-  if (SignIn::IsAvailable()) authenticated = isAuthenticated();
+  if (SignIn::IsAvailable()) _isAuthenticated = isAuthenticated();
   if (isAuthenticated()) {
-    authenticated = true;
+    _isAuthenticated = true;
   } else {
     SignIn::Request(Callback<void(bool)>(this, &GameServicesManager::OnAnswer));
   }
@@ -29,7 +29,7 @@ void GameServicesManager::Login() {
 
 void GameServicesManager::OnAnswer(bool succeeded) {
   if (succeeded) {
-    authenticated = true;
+    _isAuthenticated = true;
   } else {
     Log::Info("Signing in to the game services failed.");
   }

@@ -16,5 +16,5 @@ class GameServicesManager : public Component {
  private:
   void OnAnswer(bool succeeded);
 
-  bool authenticated = false;
+  bool _isAuthenticated = false;
 };
