@@ -1,16 +1,29 @@
 #include <set>
 
+#include "dialogue/say/dialog_pacing_configurator.h"
 #include "dialogue/say/vesk_say.h"
 #include "dialogue/say/vesk_say_dialog.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "engine/core/world.h"
+#include "engine/data/describe.h"
 #include "engine/render/camera.h"
 #include "engine/text/text_view.h"
 #include "engine/ui/canvas_group.h"
+#include "flowchart/dialogs/custom_tag.h"
 #include "flowchart/flowchart.h"
+#include "framework/save/save_manager.h"
 #include "narrative/registry/narrative_assets.h"
 #include "platform/preferences.h"
 #include "support/engine_test.h"
+
+// Keeps what it is asked to pace.
+class NotedPacing : public DialogPacingConfigurator {
+ public:
+  void ConfigurePacing(const std::string& finalText) override { seen.push_back(finalText); }
+  std::vector<std::string> seen;
+};
+REGISTER_TYPE(NotedPacing);
 
 namespace {
 
@@ -50,6 +63,38 @@ TEST_F(SayTest, VariantsAreTheLinesThatStartWithTheMarker) {
   };
   EXPECT_THAT(drawn("{-}a\n{-}b\nc\n{-}d{-}e"), ElementsAre("a\n", "b\nc\n", "d{-}e\n"));
   EXPECT_THAT(drawn("x\n{-}a\n{-}b"), ElementsAre("x\n{-}a\n{-}b"));
+}
+
+TEST_F(SayTest, TagsAreReplacedUnlessTheirEndHasNoReplacement) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"tagEndSymbol: </q>, replaceTagEndWith: '»'", "«a» and «b»"},
+      {"tagEndSymbol: </q>, replaceTagEndWith: ''", "«a</q> and «b</q>"},
+      {"tagEndSymbol: '', replaceTagEndWith: '»'", "«a</q> and «b</q>"}};
+  for (const auto& [end, shown] : cases) {
+    Node& tag = Spawn("CustomTag: {tagStartSymbol: <q>, replaceTagStartWith: '«', " + end + "}");
+    EXPECT_EQ(CustomTag::ReplaceAll("<q>a</q> and <q>b</q>"), shown) << end;
+    tag.Destroy();
+  }
+}
+
+TEST_F(SayTest, ThePacingIsGivenTheFinishedLine) {
+  SaveManager::SetPersistentVariable("Currency", "Currency_0_Shells", 7);
+  NotedPacing& pacing = Window().GetNode().Add<NotedPacing>();
+  Run("[{VeskSay: \"{-}{$Currency/Currency_0_Shells} <em>{%LANGUAGE_CODE}</em>\"}]");
+  EXPECT_THAT(pacing.seen, ElementsAre("7 <color=#d9544b>en</color>\n"));
+}
+
+TEST_F(SayTest, AConversationSaysTheVariablesAsTheyAreNow) {
+  Flowchart& script = Run("[{VeskConversation: 'Zuki: {$Currency/Currency_0_Shells}'}]");
+  for (const int shells : {4, 9}) {
+    SaveManager::SetPersistentVariable("Currency", "Currency_0_Shells", shells);
+    script.ExecuteBlock("Init");
+    Frames(2);
+    EXPECT_EQ(Window().GetNode().FindChild("Window/Story")->Get<TextView>()->PlainText(),
+              std::to_string(shells));
+    ReadLine();
+    Wait(1);
+  }
 }
 
 TEST_F(SayTest, TheWindowStaysOpaqueAndClosesWithOrWithoutAnimatorAndFade) {
@@ -128,6 +173,20 @@ TEST_F(SayTest, ActorsTakeSidesPoseMakeRoomAndLeaveWithTheWindow) {
   ReadLine();
   Wait(1);
   EXPECT_FALSE(WindowShows() || rig("Crab")->IsActive() || rig("Tiki")->IsActive());
+}
+
+TEST_F(SayTest, AnActorAfterTheNarratorWaitsWhileTheWorldStaysCovered) {
+  SpawnStage();
+  Run("[{Narrator: '{%LANGUAGE_CODE}'}, {Zuki (idle): '{%LANGUAGE_CODE}'}]");
+  Wait(1);
+  NarrativeAssets::GetSayDialogue("NarratorSay")->GetWriter().Tap();
+  int frames = 0;
+  for (; frames < 60 && !WindowShows(); ++frames) {
+    EXPECT_TRUE(World::Find<SayDialog>()) << frames;
+    Frames();
+  }
+  EXPECT_GE(frames, 30);
+  EXPECT_LT(frames, 40);
 }
 
 TEST_F(SayTest, AnActorWhoSpeaksAloneSendsTheOthersOff) {

@@ -40,6 +40,20 @@ TEST(TimeWindowTest, WindowsIncludeTheirEndsAndWrapAround) {
   }
 }
 
+TEST(EconomyModifierTest, PricesAreWorkedOutInSinglePrecisionAndCutTowardZero) {
+  const struct {
+    NEconomyModifier modifier;
+    int cost, price;
+  } cases[] = {
+      {{.sellAdditiveAmmount = -2.5f}, 25, 22},
+      {{.sellAdditiveAmmount = -30.5f}, 25, -5},
+      {{.additive = false, .priceMultiply = 0.5f}, 25, 12},
+      {{.additive = false, .priceMultiply = 1.5f}, 3, 4},
+      {{.additive = false, .priceMultiply = 0.7f}, 10, 7},
+  };
+  for (const auto& [modifier, cost, price] : cases) EXPECT_EQ(modifier.GetPrice(cost), price) << cost;
+}
+
 class TradingTest : public EngineTest {
  protected:
   TradingTest() {
@@ -160,6 +174,12 @@ TEST_F(TradingTest, AMenuGoesToTheDialogThatItNames) {
           "Prefabs/MenuDialog/GenericOption}}");
   Run("{Menu: [{Hello: []}], selectedDialog: Other}");
   EXPECT_THAT(TakeOptions(), ElementsAre("GenericOption:Hello:"));
+}
+
+TEST_F(TradingTest, AnOptionIsSummedUpInTheWordsThatItShows) {
+  const Command& menu = *Run("{Menu: [{'{%LANGUAGE_CODE} {$n}': Init}]}").FindBlock("Init")->Commands()[0];
+  EXPECT_EQ(menu.GetSummary(), "\"en -1\" : Init");
+  MenuDialog::GetMenuDialog()->Clear();
 }
 
 TEST_F(TradingTest, AReportingButtonTellsOfItsPressBeforeItActs) {

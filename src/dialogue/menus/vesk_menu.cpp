@@ -2,6 +2,7 @@
 
 #include "dialogue/menus/vesk_menu_dialog.h"
 #include "engine/data/describe.h"
+#include "flowchart/flowchart.h"
 
 REGISTER_TYPE(VeskMenu);
 
@@ -12,4 +13,9 @@ void VeskMenu::Describe(Type<VeskMenu>& type) {
 void VeskMenu::OnEnter() {
   VeskMenuDialog::Prepare(setMenuDialog, selectedDialog);
   Menu::OnEnter();
+}
+
+std::string VeskMenu::GetSummary() const {
+  if (!targetBlock || text.empty()) return Menu::GetSummary();
+  return "\"" + GetFlowchart().SubstituteVariables(text) + "\" : " + targetBlock->BlockName();
 }

@@ -11,6 +11,8 @@ class VeskMenu : public Menu {
   CommandInfo Info() const override {
     return {"", "Menu (Vesk)", "Displays a button in a multiple choice menu"};
   }
+  // In the words that the option shows.
+  std::string GetSummary() const override;
 
  private:
   std::string selectedDialog;
