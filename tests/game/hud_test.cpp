@@ -150,6 +150,23 @@ TEST_F(HudTest, ARewardIsPaidOnceHoweverItsPopupGoes) {
   EXPECT_EQ(ShellCountUp::Shells(), 10) << "quitting";
 }
 
+// A gain waits for the flying shells and a loss does not, so the older count ends last.
+TEST_F(HudTest, EveryCounterEndsOnTheShellsOfNow) {
+  const auto& other = *Spawn("{Label: {}, CurrencyCounter: {currencyText: .}}").Get<TextView>();
+  const std::pair<std::string, const TextView*> counters[] = {
+      {"HUD", MenuController::instance()->currencyText.Get()}, {"other", &other}};
+  ShellCountUp::Variable().SetValue(1000);
+  Wait(1);
+  ShellCountUp::Variable().SetValue(1500);
+  Wait(0.3);
+  ShellCountUp::Variable().SetValue(500);
+  Wait(1);
+  for (const auto& [name, counter] : counters)
+    EXPECT_GT(*ShellCountUp::Shown(*counter), 1000) << name << " still counts up";
+  Wait(0.5);
+  for (const auto& [name, counter] : counters) EXPECT_EQ(counter->Text(), "500") << name;
+}
+
 TEST_F(HudTest, TheOlderMapShowsWhatIsListedAndDiscovered) {
   Node& map = Spawn(R"(
 MapLocations:
