@@ -14,6 +14,7 @@
 #include "game/manager/zukis_game_manager.h"
 #include "game/map/location.h"
 #include "game/rewards/story_collectibles.h"
+#include "game/shops/tiki_store.h"
 #include "game/ui_helpers/ui_dragger.h"
 #include "game/ui_helpers/ui_to_world_transformer.h"
 #include "narrative/scenes/n_scene_manager.h"
@@ -153,8 +154,12 @@ TEST_F(HudTest, ARewardIsPaidOnceHoweverItsPopupGoes) {
 // A gain waits for the flying shells and a loss does not, so the older count ends last.
 TEST_F(HudTest, EveryCounterEndsOnTheShellsOfNow) {
   const auto& other = *Spawn("{Label: {}, CurrencyCounter: {currencyText: .}}").Get<TextView>();
+  MenuController::instance()->OpenInGameStore();
+  Wait(0.5);
   const std::pair<std::string, const TextView*> counters[] = {
-      {"HUD", MenuController::instance()->currencyText.Get()}, {"other", &other}};
+      {"HUD", MenuController::instance()->currencyText.Get()},
+      {"other", &other},
+      {"shop", World::Find<TikiStore>()->GetNode().FindChild("Window/Purse/Count")->Get<TextView>()}};
   ShellCountUp::Variable().SetValue(1000);
   Wait(1);
   ShellCountUp::Variable().SetValue(1500);
