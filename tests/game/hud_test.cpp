@@ -14,6 +14,7 @@
 #include "game/manager/zukis_game_manager.h"
 #include "game/map/location.h"
 #include "game/rewards/story_collectibles.h"
+#include "game/shops/tiki_store.h"
 #include "game/ui_helpers/ui_dragger.h"
 #include "game/ui_helpers/ui_to_world_transformer.h"
 #include "narrative/scenes/n_scene_manager.h"
@@ -148,6 +149,27 @@ TEST_F(HudTest, ARewardIsPaidOnceHoweverItsPopupGoes) {
   OfferTenShells();
   Restart();
   EXPECT_EQ(ShellCountUp::Shells(), 10) << "quitting";
+}
+
+// A gain waits for the flying shells and a loss does not, so the older count ends last.
+TEST_F(HudTest, EveryCounterEndsOnTheShellsOfNow) {
+  const auto& other = *Spawn("{Label: {}, CurrencyCounter: {currencyText: .}}").Get<TextView>();
+  MenuController::instance()->OpenInGameStore();
+  Wait(0.5);
+  const std::pair<std::string, const TextView*> counters[] = {
+      {"HUD", MenuController::instance()->currencyText.Get()},
+      {"other", &other},
+      {"shop", World::Find<TikiStore>()->GetNode().FindChild("Window/Purse/Count")->Get<TextView>()}};
+  ShellCountUp::Variable().SetValue(1000);
+  Wait(1);
+  ShellCountUp::Variable().SetValue(1500);
+  Wait(0.3);
+  ShellCountUp::Variable().SetValue(500);
+  Wait(1);
+  for (const auto& [name, counter] : counters)
+    EXPECT_GT(*ShellCountUp::Shown(*counter), 1000) << name << " still counts up";
+  Wait(0.5);
+  for (const auto& [name, counter] : counters) EXPECT_EQ(counter->Text(), "500") << name;
 }
 
 TEST_F(HudTest, TheOlderMapShowsWhatIsListedAndDiscovered) {
