@@ -1,4 +1,5 @@
-// A typed read should stay under 100 ns and allocate nothing; writing 2,000 variables, under 3 ms.
+// A typed read should stay under 100 ns and allocate nothing; writing 2,000 variables, under 3 ms of the
+// main thread.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -9,6 +10,8 @@
 #include "engine/data/resource_store.h"
 #include "framework/save/persistent_variable.h"
 #include "framework/save/save_controller.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
 #include "platform/run_state.h"
 
 namespace {
@@ -72,6 +75,21 @@ void WriteWholeSave(benchmark::State& state) {
   }
 }
 BENCHMARK(WriteWholeSave)->Unit(benchmark::kMillisecond);
+
+// As on pause: the main thread waits until the file is on disk. Its own share is the CPU column.
+void WriteWholeSaveToDisk(benchmark::State& state) {
+  const TemporaryFolder folder;
+  StartWithFullSave();
+  Preferences::Open(folder.Path());
+  int count = 0;
+  for (auto _ : state) {
+    SaveManager::SetPersistentVariable("Items", "Items_1234_Souvenir", ++count);
+    SaveManager::Serialize();
+    if (!Preferences::CommitNow()) state.SkipWithError("The preferences could not be written");
+  }
+  EndRunState();
+}
+BENCHMARK(WriteWholeSaveToDisk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,3 +1,8 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+
 #include "framework/random/vesk_random.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -30,31 +35,46 @@ TEST(SubtractiveGenerator, ASeedAlwaysGivesTheSameDraws) {
   }
 }
 
+// The first run is a process of its own, so that nothing but the disk can carry the stream over.
 TEST(RandomStreamOnDisk, ReplaysAfterARestart) {
   const TemporaryFolder data;
   PlatformOptions options{.dataFolder = data.Path(),
                           .headless = true,
                           .virtualStart = DateTime(2030, 3, 10, 10, 17, 42, 500),
                           .seed = 1};
-  bool renewed = false;
-  std::vector<double> draws;
-  {
-    const Platform platform(options);
-    Block& block = VeskRandom::SetBlock(Block("Activities", kHour, renewed));
-    EXPECT_TRUE(renewed);
-    EXPECT_THAT(std::to_string(block.Seed()), testing::SizeIs(9));
-    for (int i = 0; i < 13; ++i) draws.push_back(VeskRandom::GetBlock("Activities")->Value());
-    EXPECT_EQ(
-        Preferences::GetString("RandomBlock_Activities"),
-        fmt::format(R"({{"seed":{},"lastStep":13,"lastRegenerationDate":"2030-03-10 10:17:42.5000000"}})",
-                    block.Seed()));
+  std::array<double, 13> draws{};
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const pid_t firstRun = fork();
+  if (firstRun == 0) {
+    bool renewed = false;
+    {
+      const Platform platform(options);
+      VeskRandom::SetBlock(Block("Activities", kHour, renewed));
+      for (double& draw : draws) draw = VeskRandom::GetBlock("Activities")->Value();
+    }
+    const bool sent = write(pipeEnds[1], draws.data(), sizeof(draws)) == sizeof(draws);
+    _exit(renewed && sent ? 0 : 1);
   }
+  close(pipeEnds[1]);
+  int status = 1;
+  waitpid(firstRun, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(read(pipeEnds[0], draws.data(), sizeof(draws)), static_cast<ssize_t>(sizeof(draws)));
+  close(pipeEnds[0]);
+
   options.seed = 2;
   options.virtualStart = DateTime(2030, 3, 10, 10, 50);
   const Platform platform(options);
-  EXPECT_EQ(VeskRandom::GetBlock("Activities"), nullptr);
+  const Block::SavedData stored("Activities");
+  EXPECT_THAT(std::to_string(stored.Seed()), testing::SizeIs(9));
+  EXPECT_EQ(Preferences::GetString("RandomBlock_Activities"),
+            fmt::format(R"({{"seed":{},"lastStep":13,"lastRegenerationDate":"2030-03-10 10:17:42.5000000"}})",
+                        stored.Seed()));
+  bool renewed = true;
   Block block("Activities", kHour, renewed);
   EXPECT_FALSE(renewed);
+  EXPECT_EQ(block.Seed(), stored.Seed());
   EXPECT_EQ(block.Value(), draws.front());
   EXPECT_EQ(block.LastStep(), 14);
   block.SetSeedStep(12);

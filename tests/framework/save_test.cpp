@@ -181,6 +181,42 @@ Variables:
   EXPECT_THAT(SaveManager::GetPersistentVariableMatchWith(""), ElementsAre("A:One", "A:Five"));
 }
 
+TEST_F(SaveTest, CollectionsKnowTheirVariablesAndWhoDeclaredThem) {
+  Provide("SaveManager/CollectionsNew", fmt::format(R"(
+record: SaveController
+Collections: [Hand, Mixed, Empty]
+Variables:
+  - {{idVariable: {}, nameCollection: Mixed, nameVariable: Auto, owner: System, defaultValue: '0'}}
+  - {{idVariable: {}, nameCollection: Hand, nameVariable: One, owner: SaveManagerGUI, defaultValue: '0'}}
+  - {{idVariable: {}, nameCollection: Mixed, nameVariable: Typed, owner: SaveManagerGUI, defaultValue: '0'}}
+  - {{idVariable: {}, nameCollection: Hand, nameVariable: Two, owner: SaveManagerGUI, defaultValue: '0'}})",
+                                                    TestId(1), TestId(2), TestId(3), TestId(4)));
+  SaveController& record = SaveManager::SaveScritableFile();
+  const auto names = [](const std::vector<VariableBase*>& variables) {
+    std::vector<std::string> paths;
+    for (const VariableBase* variable : variables) paths.push_back(variable->FullPath());
+    return paths;
+  };
+  EXPECT_THAT(names(record.VariablesFromOwner(Quenlow::VarOwner::SaveManagerGUI)),
+              ElementsAre("Hand:One", "Mixed:Typed", "Hand:Two"));
+  EXPECT_THAT(names(record.Collections.GetCollection("Mixed")->GetListVariables()),
+              ElementsAre("Mixed:Auto", "Mixed:Typed"));
+
+  const struct {
+    const char* collection;
+    bool editable;
+  } collections[] = {{"Hand", true}, {"Mixed", false}, {"Empty", true}};
+  for (const auto& [name, editable] : collections)
+    EXPECT_EQ(record.Collections.GetCollection(name)->IsEditable(), editable) << name;
+
+  const Quenlow::ReroRarededed::Collection& hand = *record.Collections.GetCollection("Hand");
+  EXPECT_EQ(hand.GetVariable(*Guid::Parse(TestId(2)))->FullPath(), "Hand:One");
+  EXPECT_EQ(hand.GetVariable(*Guid::Parse(TestId(1))), nullptr);
+  EXPECT_TRUE(hand.GetVariableID("").IsEmpty());
+  EXPECT_TRUE(record.GetVariableID("Nowhere", "One").IsEmpty());
+  EXPECT_EQ(record.Collections.GetCollectionListID("Nowhere"), -1);
+}
+
 TEST_F(SaveTest, ABackupHoldsWhatWasWrittenAndRestoringItQuits) {
   Provide("Scenes/Order", "{record: SceneOrder, scenes: [Blank]}");
   Provide("Scenes/Blank", "{}");

@@ -74,12 +74,19 @@ TEST_F(WebRequests, ASlowReplyHoldsUpNothingElse) {
 
 TEST_F(WebRequests, EndWithTheirSender) {
   EXPECT_EQ(HttpRequestCore::Instance(), &sender);
+  HttpRequestCore& hidden = Node::Create("Hidden web").Add<HttpRequestCore>();
+  hidden.HTTPGET(server.Url("/"), Keep());
+  hidden.GetNode().SetActive(false);
   sender.HTTPGET(server.Url("/"), Keep());
   sender.GetNode().Destroy();
   Frames();
   Http::WaitForReplies(10);
+  hidden.GetNode().SetActive(true);
   Frames(3);
+  EXPECT_EQ(served, 2);
   EXPECT_TRUE(finished.empty());
+  hidden.GetNode().Destroy();
+  Frames();
   EXPECT_EQ(HttpRequestCore::Instance(), nullptr);
 }
 
