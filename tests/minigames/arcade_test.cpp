@@ -1,15 +1,18 @@
 #include "engine/core/frame_time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_view.h"
+#include "engine/text/text_view.h"
 #include "engine/text/world_text.h"
 #include "game/manager/zukis_game_manager.h"
 #include "minigames/arcade/butterfly_eater.h"
+#include "minigames/arcade/catcher.h"
 #include "minigames/arcade/elements.h"
 #include "minigames/arcade/minigame_manager.h"
 #include "minigames/arcade/minigame_ui.h"
 #include "minigames/arcade/spinning_wheel.h"
 #include "narrative/inventory/inventories_record.h"
 #include "narrative/inventory/inventory_item_base.h"
+#include "services/localisation/localisation.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -82,6 +85,48 @@ TEST_F(ArcadeTest, ClosingInMidRunLeavesNothingBehindAndRecordsNothing) {
     EXPECT_THAT(World::Root().GetAllInChildren<PooledObject>(Search::All), testing::IsEmpty());
     EXPECT_EQ(Host().minigameTemplates[index]->Progress(), 0);
     EXPECT_EQ(Host().minigameTemplates[index]->HighScore(), 0);
+  }
+}
+
+TEST_F(ArcadeTest, TheGameOverPanelNamesTheOutcomeInTheSameWordsInEveryLanguage) {
+  Localisation::Select("es");
+  BaseMinigame& game = Play(kCatcher);
+  const Node& panel = *Host().UI().GetNode().FindChild("GameOver");
+  struct Case {
+    int best;
+    bool won;
+    const char* title;
+    const char* bestText;
+  };
+  // The run scores 10 points; equalling the best is not beating it.
+  for (const auto& [best, won, title, bestText] :
+       {Case{0, false, "NEW HIGHSCORE", "Best: 00010"}, Case{0, true, "NEW HIGHSCORE", "Best: 00010"},
+        Case{10, false, "GAMEOVER", "Best: 00010"}, Case{500, true, "YOU WIN!", "Best: 00500"}}) {
+    game.Restart();
+    game.SetHighScore(best);
+    game.AddScore(Host().Center(), 10);
+    if (won) game.AddWin(game.maxWins);
+    game.GameOver(true);
+    EXPECT_EQ(panel.FindChild("Window/Title/Caption")->Get<TextView>()->Text(), title) << best << won;
+    EXPECT_EQ(panel.FindChild("Window/Best")->Get<TextView>()->Text(), bestText) << best << won;
+  }
+}
+
+TEST_F(ArcadeTest, PerryIsMirroredOnlyWhileHeGoesRight) {
+  Play(kCatcher);
+  const Node& perry = *World::Find<CatcherController>()->GetNode().FindChild("Perry");
+  struct Step {
+    InputEvent::Kind kind;
+    float x;
+    bool mirrored;
+  };
+  using enum InputEvent::Kind;
+  for (const auto& [kind, x, mirrored] :
+       {Step{PointerDown, 270, false}, Step{PointerMove, 500, true}, Step{PointerUp, 500, false},
+        Step{PointerDown, 500, true}, Step{PointerMove, 40, false}}) {
+    InputQueue::Push({.kind = kind, .x = x, .y = 200});
+    Wait(0.1);
+    EXPECT_EQ(perry.LocalScale().x < 0, mirrored) << static_cast<int>(kind) << " at " << x;
   }
 }
 
