@@ -170,6 +170,28 @@ TEST_F(ArcadeTest, ALickedBeetlePaysOnceAndComesBackMovingIfPutAwayFrozen) {
   EXPECT_LT(beetle->GetNode().Position().x, before);
 }
 
+TEST_F(ArcadeTest, TheWheelsDrawWalksFromTheRarestSliceAndKeepsTiesInOrder) {
+  const SpinningWheel& wheel = *Spawn(R"(
+SpinningWheel:
+  wheelPivot: Disc
+  ticketDisplay: Tickets
+  amountRewarded: Amount
+  slices:
+    - {probability: 0.3, amount: 2}
+    - {probability: 0.1, amount: 1}
+    - {probability: 0.3, amount: 3}
+    - {probability: 0.1, amount: 4}
+children: {Disc: {}, Tickets: {WorldText: "0"}, Amount: {WorldText: "0"}}
+)")
+                                    .Get<SpinningWheel>();
+  Frames(2);
+  const auto amountAt = [&](float draw) { return wheel.Slices().at(wheel.SliceIndexAt(draw)).amount; };
+  // The shares add up to 0.8: a draw above that goes to the rarest slice.
+  for (const auto& [draw, amount] : std::vector<std::pair<float, int>>{
+           {0, 1}, {0.1f, 1}, {0.15f, 4}, {0.2f, 4}, {0.45f, 2}, {0.79f, 3}, {0.81f, 1}, {1, 1}})
+    EXPECT_EQ(amountAt(draw), amount) << draw;
+}
+
 TEST_F(ArcadeTest, TheWheelStopsOnThePaintedSliceThatItPaidAtTheStart) {
   ZukisGameManager::SetTicketsCount(40);
   Host().ShowSpinningWheel();
