@@ -3,6 +3,8 @@
 #include "engine/render/sprite_view.h"
 #include "engine/text/text_view.h"
 #include "engine/text/world_text.h"
+#include "framework/save/save_manager.h"
+#include "framework/time/n_time_manager.h"
 #include "game/manager/zukis_game_manager.h"
 #include "minigames/arcade/butterfly_eater.h"
 #include "minigames/arcade/catcher.h"
@@ -127,6 +129,20 @@ TEST_F(ArcadeTest, PerryIsMirroredOnlyWhileHeGoesRight) {
     InputQueue::Push({.kind = kind, .x = x, .y = 200});
     Wait(0.1);
     EXPECT_EQ(perry.LocalScale().x < 0, mirrored) << static_cast<int>(kind) << " at " << x;
+  }
+}
+
+TEST_F(ArcadeTest, ACooldownShowsItsMinutesAndSecondsButNotItsDays) {
+  struct Case {
+    double minutesLeft;
+    const char* shown;
+  };
+  for (const auto& [minutesLeft, shown] :
+       {Case{75, "75.00|74.59"}, Case{24 * 60 + 2, "2.00|1.59"}, Case{0.5, "0.30|0.29"}}) {
+    SaveManager::SetPersistentVariable("Dates", "Arcade_Runner_NextReward",
+                                       NTimeManager::CurrentTime().AddMinutes(minutesLeft));
+    Wait(0.6);
+    EXPECT_THAT(Host().minigameTimers[kRunner], testing::MatchesRegex(shown)) << minutesLeft;
   }
 }
 
