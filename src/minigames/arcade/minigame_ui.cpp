@@ -9,6 +9,7 @@
 #include "minigames/arcade/minigame_manager.h"
 #include "services/ads/tool_ads_manager.h"
 #include "services/hub/vesk.h"
+#include "services/localisation/localisation.h"
 #include "utility/tween/motion.h"
 
 namespace {
@@ -94,10 +95,10 @@ void MinigameUI::ShowGameOver(bool show, bool win, bool allowRevive, bool quitOv
 
   const bool isBest = Game().Score() > Game().HighScore();
   if (isBest) Game().SetHighScore(Game().Score());
-  // The arcade's own words, the same in every language.
-  const char* title = isBest ? "NEW HIGHSCORE" : win ? "YOU WIN!" : "GAMEOVER";
-  for (const auto& label : gameOverTitle) label->SetText(title);
-  highscoreTexts->SetText("Best: " + Arcade::ScoreText(Game().HighScore()));
+  const char* outcome = win ? "Arcade_YouWin" : "Arcade_GameOver";
+  for (const auto& label : gameOverTitle)
+    label->SetText(Localisation::Text(isBest ? "Arcade_NewBest" : outcome));
+  highscoreTexts->SetText(Localisation::Text("Arcade_Best", {Arcade::ScoreText(Game().HighScore())}));
   reviveButton->SetActive(allowRevive && !win);
   doubleRewardButton->SetActive(win);
   if (!win && !quitOverride) Vesk::Ads()->ShowInterstitial();
