@@ -1,15 +1,20 @@
 #include "engine/core/frame_time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_view.h"
+#include "engine/text/text_view.h"
 #include "engine/text/world_text.h"
+#include "framework/save/save_manager.h"
+#include "framework/time/n_time_manager.h"
 #include "game/manager/zukis_game_manager.h"
 #include "minigames/arcade/butterfly_eater.h"
+#include "minigames/arcade/catcher.h"
 #include "minigames/arcade/elements.h"
 #include "minigames/arcade/minigame_manager.h"
 #include "minigames/arcade/minigame_ui.h"
 #include "minigames/arcade/spinning_wheel.h"
 #include "narrative/inventory/inventories_record.h"
 #include "narrative/inventory/inventory_item_base.h"
+#include "services/localisation/localisation.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -85,6 +90,62 @@ TEST_F(ArcadeTest, ClosingInMidRunLeavesNothingBehindAndRecordsNothing) {
   }
 }
 
+TEST_F(ArcadeTest, TheGameOverPanelNamesTheOutcome) {
+  Localisation::Select("en");
+  BaseMinigame& game = Play(kCatcher);
+  const Node& panel = *Host().UI().GetNode().FindChild("GameOver");
+  struct Case {
+    int best;
+    bool won;
+    const char* title;
+    const char* bestText;
+  };
+  // The run scores 10 points; equalling the best is not beating it.
+  for (const auto& [best, won, title, bestText] :
+       {Case{0, false, "NEW HIGHSCORE", "Best: 00010"}, Case{0, true, "NEW HIGHSCORE", "Best: 00010"},
+        Case{10, false, "GAMEOVER", "Best: 00010"}, Case{500, true, "YOU WIN!", "Best: 00500"}}) {
+    game.Restart();
+    game.SetHighScore(best);
+    game.AddScore(Host().Center(), 10);
+    if (won) game.AddWin(game.maxWins);
+    game.GameOver(true);
+    EXPECT_EQ(panel.FindChild("Window/Title/Caption")->Get<TextView>()->Text(), title) << best << won;
+    EXPECT_EQ(panel.FindChild("Window/Best")->Get<TextView>()->Text(), bestText) << best << won;
+  }
+}
+
+TEST_F(ArcadeTest, PerryIsMirroredOnlyWhileHeGoesRight) {
+  Play(kCatcher);
+  const Node& perry = *World::Find<CatcherController>()->GetNode().FindChild("Perry");
+  struct Step {
+    InputEvent::Kind kind;
+    float x;
+    bool mirrored;
+  };
+  using enum InputEvent::Kind;
+  for (const auto& [kind, x, mirrored] :
+       {Step{PointerDown, 270, false}, Step{PointerMove, 500, true}, Step{PointerUp, 500, false},
+        Step{PointerDown, 500, true}, Step{PointerMove, 40, false}}) {
+    InputQueue::Push({.kind = kind, .x = x, .y = 200});
+    Wait(0.1);
+    EXPECT_EQ(perry.LocalScale().x < 0, mirrored) << static_cast<int>(kind) << " at " << x;
+  }
+}
+
+TEST_F(ArcadeTest, ACooldownShowsItsMinutesAndSecondsButNotItsDays) {
+  struct Case {
+    double minutesLeft;
+    const char* shown;
+  };
+  for (const auto& [minutesLeft, shown] :
+       {Case{75, "75.00|74.59"}, Case{24 * 60 + 2, "2.00|1.59"}, Case{0.5, "0.30|0.29"}}) {
+    SaveManager::SetPersistentVariable("Dates", "Arcade_Runner_NextReward",
+                                       NTimeManager::CurrentTime().AddMinutes(minutesLeft));
+    Wait(0.6);
+    EXPECT_THAT(Host().minigameTimers[kRunner], testing::MatchesRegex(shown)) << minutesLeft;
+  }
+}
+
 TEST_F(ArcadeTest, AFreezeFrameThatEndsUnderThePauseScreenLeavesTimeStopped) {
   Play(kButterfly);
   Host().FreezeFrame(0.15f);
@@ -123,6 +184,28 @@ TEST_F(ArcadeTest, ALickedBeetlePaysOnceAndComesBackMovingIfPutAwayFrozen) {
   const float before = beetle->GetNode().Position().x;
   Frames(5);
   EXPECT_LT(beetle->GetNode().Position().x, before);
+}
+
+TEST_F(ArcadeTest, TheWheelsDrawWalksFromTheRarestSliceAndKeepsTiesInOrder) {
+  const SpinningWheel& wheel = *Spawn(R"(
+SpinningWheel:
+  wheelPivot: Disc
+  ticketDisplay: Tickets
+  amountRewarded: Amount
+  slices:
+    - {probability: 0.3, amount: 2}
+    - {probability: 0.1, amount: 1}
+    - {probability: 0.3, amount: 3}
+    - {probability: 0.1, amount: 4}
+children: {Disc: {}, Tickets: {WorldText: "0"}, Amount: {WorldText: "0"}}
+)")
+                                    .Get<SpinningWheel>();
+  Frames(2);
+  const auto amountAt = [&](float draw) { return wheel.Slices().at(wheel.SliceIndexAt(draw)).amount; };
+  // The shares add up to 0.8: a draw above that goes to the rarest slice.
+  for (const auto& [draw, amount] : std::vector<std::pair<float, int>>{
+           {0, 1}, {0.1f, 1}, {0.15f, 4}, {0.2f, 4}, {0.45f, 2}, {0.79f, 3}, {0.81f, 1}, {1, 1}})
+    EXPECT_EQ(amountAt(draw), amount) << draw;
 }
 
 TEST_F(ArcadeTest, TheWheelStopsOnThePaintedSliceThatItPaidAtTheStart) {

@@ -48,15 +48,16 @@ void CatcherController::OnFirstFrame() { rootSize = characterRoot->Parent()->Loc
 
 void CatcherController::MouseControls() {
   isMoving = Input::IsHeld(MouseButton::Left);
-  characterAnimator->SetFlag("moving", isMoving);
-  if (!isMoving) return;
-
-  const Vec3 pointer = MinigameManager::Instance()->Cam().ScreenToWorld(Input::MousePosition(), 10);
   Vec3 position = GetNode().Position();
-  position.x = Lerp(position.x, pointer.x, FrameTime::Delta() * 10);
-  GetNode().SetPosition(position);
+  if (isMoving) {
+    const Vec3 pointer = MinigameManager::Instance()->Cam().ScreenToWorld(Input::MousePosition(), 10);
+    position.x = Lerp(position.x, pointer.x, FrameTime::Delta() * 10);
+    GetNode().SetPosition(position);
+  }
+  // Mirrored only while going right; standing still, Perry faces the way he was drawn.
   characterRoot->Parent()->SetLocalScale(rootSize * Vec3(position.x > lastFramePos.x ? -1 : 1, 1, 1));
   lastFramePos = position;
+  characterAnimator->SetFlag("moving", isMoving);
 }
 
 void CatcherController::OnOverlapBegin(Collider& other) {

@@ -76,16 +76,18 @@ void SpinningWheel::Spin() {
   GiveReward();
 }
 
-float SpinningWheel::GetTargetAngle() {
-  selectedSliceIndex = 0;
-  const float draw = Random::Value();
+int SpinningWheel::SliceIndexAt(float draw) const {
   float sum = 0;
   for (size_t i = 0; i < slices.size(); ++i) {
     sum += slices[i].probability;
-    if (draw > sum) continue;
-    selectedSliceIndex = static_cast<int>(i);
-    break;
+    if (draw <= sum) return static_cast<int>(i);
   }
+  // Shares that fall short of 1 leave the rest to the rarest slice.
+  return 0;
+}
+
+float SpinningWheel::GetTargetAngle() {
+  selectedSliceIndex = SliceIndexAt(Random::Value());
   const WheelSlice& slice = SelectedSlice();
   return slice.centerAngle + Random::Range(-slice.maxAngleOffset, slice.maxAngleOffset);
 }

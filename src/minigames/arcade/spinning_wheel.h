@@ -35,7 +35,11 @@ class SpinningWheel : public Component {
   void Close();
   // Draws the slice, and gives the angle to stop at.
   float GetTargetAngle();
+  // The slice that a draw from 0 to 1 lands on, walking the slices from the least likely.
+  int SliceIndexAt(float draw) const;
   const WheelSlice& SelectedSlice() const { return slices.at(selectedSliceIndex); }
+  // From the least likely, once the wheel has had its first frame.
+  const std::vector<WheelSlice>& Slices() const { return slices; }
   static int Progress();
   static void SetProgress(int value);
 
