@@ -79,6 +79,7 @@ void CheatsManager::SetLastSnapshotID(int number) { Preferences::SetInt(kNumberK
 
 void CheatsManager::SwitchSnapshotsOn() {
   History() = SnapShotDB::Open();
+  History()->ImportBackups();
   SaveSnapCoroutine = Start(SaveSnapshot(TypeSH::time));
 }
 

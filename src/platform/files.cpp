@@ -1,11 +1,13 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/clock.h"
 #include "platform/descriptor.h"
 #include "platform/run_state.h"
 
@@ -104,6 +106,14 @@ bool Files::DeleteData(std::string_view name) {
   std::optional<fs::path> file = DataPath(name);
   std::error_code ignored;
   return file && fs::remove(*file, ignored);
+}
+
+std::optional<DateTime> Files::DataTime(std::string_view name) {
+  std::optional<fs::path> file = DataPath(name);
+  struct stat status {};
+  if (!file || stat(file->c_str(), &status) != 0) return std::nullopt;
+  const int64_t ticks = status.st_mtim.tv_sec * TimeSpan::kTicksPerSecond + status.st_mtim.tv_nsec / 100;
+  return DateTime::UnixEpoch().AddTicks(ticks) + Clock::UtcOffset();
 }
 
 std::vector<std::string> Files::ListData(std::string_view folder) {

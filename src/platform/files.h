@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/date_time.h"
+
 // Where the game's files are, and whole-file reads and writes that report failure by their result.
 namespace Files {
 
@@ -27,6 +29,8 @@ bool WriteData(std::string_view name, std::string_view bytes);
 bool AppendData(std::string_view name, std::string_view bytes);
 bool HasData(std::string_view name);
 bool DeleteData(std::string_view name);
+// When the file was last written, in the device's local time; none for a missing one.
+std::optional<DateTime> DataTime(std::string_view name);
 // The names of the files directly in that folder, sorted.
 std::vector<std::string> ListData(std::string_view folder = "");
 

@@ -113,6 +113,36 @@ TEST_F(SnapshotsTest, LeftoversGoAtAnOrdinaryStart) {
   EXPECT_FALSE(Files::HasData("SnapShots/a.txt") || Files::HasData("SHDB.txt"));
 }
 
+TEST_F(SnapshotsTest, SaveFilesPutInTheImportFolderBecomeStarredSnapshotsAtTheNextStart) {
+  SwitchOn();
+  const SharedSnapShot taken = Take();
+  const std::optional<std::string> takenSave = taken->GetJSON();
+  SetShells(42);
+  SaveManager::Serialize();
+  const std::string save = SaveManager::MakeBackup();
+  ASSERT_NE(save, takenSave);
+  Files::WriteData("SnapShotsToAdd/Before the storm.txt", save);
+  Files::WriteData("SnapShotsToAdd/" + taken->file + ".txt", save);
+  // As at the next start.
+  CheatsManager::State().SHDB.reset();
+  manager->Init();
+
+  EXPECT_THAT(Names(), ElementsAre("Snapshot-0-0", "Snapshot-0-1", "Before the storm", "Snapshot-0-2"));
+  const SnapShot imported = *SnapShotDB::Open().snapShot.at(2);
+  EXPECT_EQ(imported.type, TypeSH::backup);
+  EXPECT_TRUE(imported.important);
+  EXPECT_EQ(imported.author, "manual backup");
+  EXPECT_EQ(imported.os, "???");
+  EXPECT_EQ(imported.idServer, -1);
+  EXPECT_TRUE(imported.prevFile.empty());
+  EXPECT_EQ(imported.description, "backup " + imported.Timestamp().ToString());
+  EXPECT_EQ(imported.GetJSON(), save);
+  EXPECT_FALSE(Files::HasData("SnapShotsToAdd/Before the storm.txt"));
+  // One that would overwrite a snapshot's save waits where it is.
+  EXPECT_TRUE(Files::HasData("SnapShotsToAdd/" + taken->file + ".txt"));
+  EXPECT_EQ(CheatsManager::GetAllSnapShots().at(1)->GetJSON(), takenSave);
+}
+
 TEST_F(SnapshotsTest, UnreadableCountsDeleteNothingEvenOnceTheyAreReplaced) {
   Files::WriteData("SnapShots/a.txt", "[]");
   Preferences::SetString("CEMS", "{\"snap\":");

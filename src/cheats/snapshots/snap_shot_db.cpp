@@ -56,6 +56,41 @@ void SnapShotDB::Save() const {
   if (!Files::WriteData(kHistoryFile, ToJson(stored))) Log::Error("Cannot write {}", kHistoryFile);
 }
 
+void SnapShotDB::ImportBackups() {
+  bool isAnyImported = false;
+  for (const std::string& name : Files::ListData(kImportFolder)) {
+    const std::string path = fmt::format("{}/{}", kImportFolder, name);
+    const std::optional<std::string> text = Files::ReadData(path);
+    const std::optional<DateTime> written = Files::DataTime(path);
+    const std::string file = std::filesystem::path(name).stem().string();
+    if (!text || !written) continue;
+    // Its save would take the place of that snapshot's.
+    if (FindFile(file)) {
+      Log::Warning("{} is not imported: a snapshot has that name already", path);
+      continue;
+    }
+    const auto record = std::make_shared<SnapShot>(SnapShot{.branch = CheatsManager::currentBranchId(),
+                                                            .timestamp = written->Ticks(),
+                                                            .file = file,
+                                                            .type = TypeSH::backup,
+                                                            .author = "manual backup",
+                                                            .name = file,
+                                                            .description = "backup " + written->ToString(),
+                                                            .important = true,
+                                                            .version = Device::AppVersion(),
+                                                            .os = "???"});
+    AddExternalSnapshot(*text, record);
+    // Should the copy have failed, the file stays for the next start.
+    if (record->GetJSON() != text) {
+      RemoveSnapshot(record);
+      continue;
+    }
+    Files::DeleteData(path);
+    isAnyImported = true;
+  }
+  if (isAnyImported) Save();
+}
+
 SharedSnapShot SnapShotDB::First(const auto& wanted) const {
   for (const SharedSnapShot& record : snapShot)
     if (wanted(*record)) return record;

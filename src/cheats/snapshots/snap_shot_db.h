@@ -16,6 +16,8 @@ class SnapShotDB {
   static SnapShotDB Open();
   static void DeleteFiles();
   void Save() const;
+  // Save files that a tester put into the import folder join as important snapshots, and leave it.
+  void ImportBackups();
 
   // Both make room when the history is full. "Present" is never evicted, nor is the file named by `spared`.
   SharedSnapShot AddSnapshot(std::string_view text, TypeSH type, std::string_view spared = "");
