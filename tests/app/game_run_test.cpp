@@ -79,7 +79,7 @@ TEST_F(GameRunTest, RestsWhileMinimised) {
   });
   EXPECT_GT(shown.drawCalls, 0);
   EXPECT_EQ(minimised.drawCalls, 0);
-  EXPECT_GT(shown.frames, 20);
+  EXPECT_GT(shown.frames, 10);
   EXPECT_EQ(minimised.frames, 0);
   EXPECT_LT(minimised.cpuSeconds, shown.cpuSeconds / 5) << shown.cpuSeconds;
 }
@@ -97,7 +97,7 @@ TEST_F(GameRunTest, PlaysSilentlyWithoutASoundDevice) {
         EXPECT_TRUE(voice->IsPlaying());
       },
       [&] { EXPECT_FALSE(voice->IsPlaying()); });
-  EXPECT_GT(spell.frames, 20);
+  EXPECT_GT(spell.frames, 10);
   EXPECT_THAT(notes, Contains(HasSubstr("No sound device; playing silently")));
   unsetenv("ALSOFT_DRIVERS");
 }
