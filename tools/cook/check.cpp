@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "cook/gifts.h"
 #include "cook/sources.h"
 #include "engine/core/node.h"
 #include "engine/data/resource_store.h"
@@ -86,5 +87,6 @@ class SourceCheck : public ResourceCheck {
 
 void CheckResources(Sources& sources) {
   SourceCheck(sources).LoadAll();
+  RefuseUngiven(sources);
   sources.names.Compare(sources.problems);
 }

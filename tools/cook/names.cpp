@@ -10,6 +10,11 @@ void Names::Expect(const Origin& origin, std::string_view category, std::string_
   categories[std::string(category)].uses.push_back({origin, std::string(name)});
 }
 
+bool Names::IsDeclared(std::string_view category, std::string_view name) const {
+  const auto found = categories.find(std::string(category));
+  return found != categories.end() && found->second.declared.contains(std::string(name));
+}
+
 void Names::Compare(Problems& problems) const {
   for (const auto& [what, category] : categories) {
     const std::vector<std::string> known(category.declared.begin(), category.declared.end());

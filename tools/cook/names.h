@@ -13,6 +13,7 @@ class Names {
   // False when it was declared before.
   bool Declare(std::string_view category, std::string_view name);
   void Expect(const Origin& origin, std::string_view category, std::string_view name);
+  bool IsDeclared(std::string_view category, std::string_view name) const;
   // Reports each use of a name that nobody declared.
   void Compare(Problems& problems) const;
 

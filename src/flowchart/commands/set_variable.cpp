@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/describe.h"
+#include "engine/data/resource_check.h"
 #include "flowchart/script/script_reader.h"
 #include "platform/run_state.h"
 #include "platform/text_tools.h"
@@ -23,6 +24,12 @@ void SetVariable::Describe(Type<SetVariable>& type) {
   type.Field("MinimumDate", &SetVariable::MinimumDate).Field("MaxDate", &SetVariable::MaxDate);
   type.Field("setOperator", &SetVariable::setOperator).Field("operand", &SetVariable::operand);
   type.Field("dateTimeData", &SetVariable::dateTimeData).Reads(&SetVariable::Read);
+  // Lets the cook tell what scripts hand out: a count that only ever falls was never given.
+  type.Check([](const SetVariable& command, Checker& check) {
+    const bool raises = command.setOperator == SetOperator::Assign || command.setOperator == SetOperator::Add;
+    if (command.variable && command.variable->Scope() == VariableScope::SaveManager && raises)
+      check.Declare("raised variable", command.variable->GetSMName());
+  });
 }
 
 Event<>& SetVariable::ChangeIntegerEvent() { return RunState<IntegerChanges>().event; }
