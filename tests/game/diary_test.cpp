@@ -202,7 +202,8 @@ TEST_F(DiaryCookTest, WhatNothingHandsOutIsRefusedAtItsFile) {
        "diary: 2\n---\nas: ./Look\nNActivityController:\nNarrativeInteractionController:"},
       {"Script", R"(Flowchart: {blocks: {Init: [
           DiaryUnlockCommand: 1, ItemUnlockCommand: 10,
-          Set: $Items/Items_11_Raised += 1, Set: $Items/Items_12_OnlyTaken -= 1]}})"},
+          Set: $Items/Items_11_Raised += 1, Set: $Items/Items_12_OnlyTaken -= 1,
+          Set: $Items/Items_12_OnlyTaken = 0]}})"},
   };
   EXPECT_THAT(Check(files), UnorderedElementsAre(
                                 ContainsRegex("Diary/3_Forgotten.yaml:1: nothing unlocks this diary entry"),
