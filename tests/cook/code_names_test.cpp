@@ -29,6 +29,8 @@ void F() {
   Localisation::Text("Hello");
   GetPopup<Alert>("Letter");
   GetPopup<Alert>("Parcel");
+  OpenPopup<Alert>("Letter");
+  MenuController::OpenClosedOnlyByItsCross("Parcel");
   Log::Info("{}", Localisation::TextIn(code, "Bye"));
 }
 )"));
@@ -47,7 +49,8 @@ void F() {
                            ContainsRegex(R"(a.cpp:9: unknown sfx clip "DONG")"),
                            ContainsRegex(R"(a.cpp:10: unknown variable "Currency/Currency_1_Tickets")"),
                            ContainsRegex(R"(a.cpp:13: unknown popup "Parcel")"),
-                           ContainsRegex(R"(a.cpp:14: unknown text key "Bye")")));
+                           ContainsRegex(R"(a.cpp:15: unknown popup "Parcel")"),
+                           ContainsRegex(R"(a.cpp:16: unknown text key "Bye")")));
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ const std::vector<Pattern>& Patterns() {
         pattern("text key", R"(Localisation::TextIn\([^,()]+,\s*"([^"]+)\")"),
         pattern("sfx clip", R"(PlayInterfaceSound\(\s*"([^"]+)\")"),
         pattern("sfx clip", R"(ACollectionType::SFX,\s*"([^"]+)\")"),
-        pattern("popup", R"(GetPopup<[^<>]*>\(\s*"([^"]+)\")"),
+        pattern("popup", R"((?:Get|GetSelfClosing|Open)Popup<[^<>]*>\(\s*"([^"]+)\")"),
+        pattern("popup", R"(OpenClosedOnlyByItsCross\(\s*"([^"]+)\")"),
         // A GUID first finds the variable by it, whatever the names say.
         pattern("variable", R"(PersistentVariable<[^;{}()]*>\s*\w*\s*[({]\s*"([0-9a-fA-F-]{36})\")"),
         pattern(
