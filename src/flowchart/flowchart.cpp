@@ -42,7 +42,7 @@ void Flowchart::Describe(Type<Flowchart>& type) {
   type.AfterLoad(&Flowchart::FinishLoading).Check([](Flowchart& flowchart, Checker& check) {
     if (!flowchart.startBlock.empty() && !flowchart.HasBlock(flowchart.startBlock))
       check.Problem(UnknownName("block", flowchart.startBlock, {}));
-    // Code that finds a flowchart by its node's name may ask for its blocks: "Cheats/ResetOtto".
+    // Code that finds a flowchart by its node's name may ask for its blocks: "VeskFlowchartCheats/ResetOtto".
     for (const auto& block : flowchart.Blocks())
       check.Declare("block", flowchart.GetNode().Name() + "/" + block->BlockName());
   });

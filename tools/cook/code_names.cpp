@@ -10,30 +10,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Each capture is one name; with two, they are a collection and a variable's name.
+// Each capture is one name; with two, they are a collection and a variable's name. Only a file that holds the
+// clue is searched, as the search is slow.
 struct Pattern {
   std::string_view category;
+  std::string_view clue;
   std::regex regex;
 };
 
 const std::vector<Pattern>& Patterns() {
   static const std::vector<Pattern> patterns = [] {
-    const auto pattern = [](std::string_view category, const char* regex) {
-      return Pattern{category, std::regex(regex, std::regex::optimize)};
+    const auto pattern = [](std::string_view category, std::string_view clue, const char* regex) {
+      return Pattern{category, clue, std::regex(regex, std::regex::optimize)};
     };
     return std::vector<Pattern>{
-        pattern("text key", R"(Localisation::Text\(\s*"([^"]+)\")"),
-        pattern("text key", R"(Localisation::TextIn\([^,()]+,\s*"([^"]+)\")"),
-        pattern("sfx clip", R"(PlayInterfaceSound\(\s*"([^"]+)\")"),
-        pattern("sfx clip", R"(ACollectionType::SFX,\s*"([^"]+)\")"),
-        pattern("popup", R"((?:Get|GetSelfClosing|Open)Popup<[^<>]*>\(\s*"([^"]+)\")"),
-        pattern("popup", R"(OpenClosedOnlyByItsCross\(\s*"([^"]+)\")"),
+        pattern("text key", "Localisation::Text(", R"(Localisation::Text\(\s*"([^"]+)\")"),
+        pattern("text key", "Localisation::TextIn(", R"(Localisation::TextIn\([^,()]+,\s*"([^"]+)\")"),
+        pattern("sfx clip", "PlayInterfaceSound(", R"(PlayInterfaceSound\(\s*"([^"]+)\")"),
+        pattern("sfx clip", "ACollectionType::SFX", R"(ACollectionType::SFX,\s*"([^"]+)\")"),
+        pattern("popup", "Popup<", R"((?:Get|GetSelfClosing|Open)Popup<[^<>]*>\(\s*"([^"]+)\")"),
+        pattern("popup", "OpenClosedOnlyByItsCross(", R"(OpenClosedOnlyByItsCross\(\s*"([^"]+)\")"),
         // A GUID first finds the variable by it, whatever the names say.
-        pattern("variable", R"(PersistentVariable<[^;{}()]*>\s*\w*\s*[({]\s*"([0-9a-fA-F-]{36})\")"),
+        pattern("variable", "PersistentVariable<",
+                R"(PersistentVariable<[^;{}()]*>\s*\w*\s*[({]\s*"([0-9a-fA-F-]{36})\")"),
         pattern(
-            "variable",
+            "variable", "PersistentVariable<",
             R"(PersistentVariable<[^;{}()]*>\s*\w*\s*[({]\s*"((?![0-9a-fA-F-]{36}")[^"]+)\"\s*,\s*"([^"]+)\")"),
-        pattern("variable",
+        pattern("variable", "etPersistentVariable",
                 R"([GS]etPersistentVariable(?:Base)?(?:<[^<>]*>)?\(\s*"([^"]+)\"\s*,\s*"([^"]+)\")"),
     };
   }();
@@ -69,13 +72,15 @@ int LineAt(const std::string& text, std::ptrdiff_t offset) {
 
 void Scan(const fs::path& file, Sources& sources) {
   const std::string text = WithoutComments(Files::Read(file).value_or(""));
-  for (const Pattern& pattern : Patterns())
+  for (const Pattern& pattern : Patterns()) {
+    if (text.find(pattern.clue) == std::string::npos) continue;
     for (std::sregex_iterator match(text.begin(), text.end(), pattern.regex), end; match != end; ++match) {
       std::string name = (*match)[1].str();
       if (match->size() > 2 && (*match)[2].matched) name += "/" + (*match)[2].str();
       if (match->size() == 2 && pattern.category == "variable") name = Lower(name);
       sources.names.Expect(Origin(file.string(), LineAt(text, match->position())), pattern.category, name);
     }
+  }
 }
 
 }  // namespace
