@@ -1,6 +1,7 @@
 #include "flowchart/flowchart.h"
 
 #include "engine/data/describe.h"
+#include "engine/data/resource_check.h"
 #include "flowchart/script/script_reader.h"
 #include "flowchart/string_substituter.h"
 #include "platform/log.h"
@@ -41,6 +42,9 @@ void Flowchart::Describe(Type<Flowchart>& type) {
   type.AfterLoad(&Flowchart::FinishLoading).Check([](Flowchart& flowchart, Checker& check) {
     if (!flowchart.startBlock.empty() && !flowchart.HasBlock(flowchart.startBlock))
       check.Problem(UnknownName("block", flowchart.startBlock, {}));
+    // Code that finds a flowchart by its node's name may ask for its blocks: "VeskFlowchartCheats/ResetOtto".
+    for (const auto& block : flowchart.Blocks())
+      check.Declare("block", flowchart.GetNode().Name() + "/" + block->BlockName());
   });
 }
 

@@ -25,8 +25,10 @@ namespace {
 using Game = ZukisGameManager;
 using Quenlow::CentrilizedManager::RevealModal;
 using testing::Contains;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 int Saved(std::string_view name) { return SaveManager::FindVariable(name)->GetValue<int>(); }
 
@@ -148,10 +150,23 @@ TEST_F(DiaryTest, TheScreenListsNewestFirstAroundTheTwoStandingEntries) {
   EXPECT_EQ(Extensions::GetDateByLanguageFormat({2021, 7, 4}, "xx"), "07/04/2021");
 }
 
-using DiaryCookTest = EngineTest;
+class DiaryCookTest : public EngineTest {
+ protected:
+  std::vector<std::string> Check(const std::map<std::string, std::string>& files) {
+    for (const auto& [path, yaml] : files) {
+      const std::filesystem::path file = folder.Path() / (path + ".yaml");
+      std::filesystem::create_directories(file.parent_path());
+      EXPECT_TRUE(Files::Write(file, yaml));
+    }
+    Sources sources(folder.Path());
+    CheckResources(sources);
+    return sources.problems.Lines();
+  }
+
+  TemporaryFolder folder;
+};
 
 TEST_F(DiaryCookTest, AnUnlockOfSomethingUnknownStopsTheCook) {
-  const TemporaryFolder folder;
   const std::map<std::string, std::string> files{
       {"SaveManager/CollectionsNew", "{record: SaveController, Collections: [Activities, Diary, Items]}"},
       {"Inventory/Diary/5_Kite", ""},
@@ -161,15 +176,40 @@ TEST_F(DiaryCookTest, AnUnlockOfSomethingUnknownStopsTheCook) {
        "diary: 6\n---\nas: ./Look\nNActivityController:\nNarrativeInteractionController:"},
       {"Script", "Flowchart: {blocks: {Init: [DiaryUnlockCommand: 7, ItemUnlockCommand: 5]}}"},
   };
-  for (const auto& [path, yaml] : files) {
-    const std::filesystem::path file = folder.Path() / (path + ".yaml");
-    std::filesystem::create_directories(file.parent_path());
-    ASSERT_TRUE(Files::Write(file, yaml));
-  }
-  Sources sources(folder.Path());
-  CheckResources(sources);
+  const std::vector<std::string> problems = Check(files);
   for (const char* message : {"diary id \"6\"", "diary id \"7\"", "item id \"5\""})
-    EXPECT_THAT(sources.problems.Lines(), Contains(HasSubstr(message)));
+    EXPECT_THAT(problems, Contains(HasSubstr(message)));
+}
+
+TEST_F(DiaryCookTest, WhatNothingHandsOutIsRefusedAtItsFile) {
+  const std::map<std::string, std::string> files{
+      {"SaveManager/CollectionsNew", "{record: SaveController, Collections: [Activities, Diary, Items]}"},
+      {"Inventory/Diary/1_Unlocked", ""},
+      {"Inventory/Diary/2_Seen", ""},
+      {"Inventory/Diary/3_Forgotten", ""},
+      {"Inventory/Items/10_Given", ""},
+      {"Inventory/Items/11_Raised", ""},
+      {"Inventory/Items/12_OnlyTaken", ""},
+      {"Inventory/Items/13_Sold", "price: 5"},
+      {"Inventory/Items/14_OnTheWrongShelf", "price: 5\nshelf: none"},
+      {"Inventory/Items/15_Owned", "start: 1"},
+      {"Inventory/Items/16_Redeemed", "fromCodes: true"},
+      {"Inventory/Items/17_Nothing", ""},
+      {"Stores/Trading", "record: TradingObject"},
+      {"Stores/Shop", "{record: NStoreObject, shelf: general}"},
+      {"Places/Cove", "{record: NSceneData, id: 1}"},
+      {"Activities/Cove/1001_Seen",
+       "diary: 2\n---\nas: ./Look\nNActivityController:\nNarrativeInteractionController:"},
+      {"Script", R"(Flowchart: {blocks: {Init: [
+          DiaryUnlockCommand: 1, ItemUnlockCommand: 10,
+          Set: $Items/Items_11_Raised += 1, Set: $Items/Items_12_OnlyTaken -= 1,
+          Set: $Items/Items_12_OnlyTaken = 0]}})"},
+  };
+  EXPECT_THAT(Check(files), UnorderedElementsAre(
+                                ContainsRegex("Diary/3_Forgotten.yaml:1: nothing unlocks this diary entry"),
+                                ContainsRegex("Items/12_OnlyTaken.yaml:1: nothing gives this item"),
+                                ContainsRegex("Items/14_OnTheWrongShelf.yaml:1: nothing gives this item"),
+                                ContainsRegex("Items/17_Nothing.yaml:1: nothing gives this item")));
 }
 
 }  // namespace

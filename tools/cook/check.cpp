@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "cook/gifts.h"
 #include "cook/sources.h"
 #include "engine/core/node.h"
 #include "engine/data/resource_store.h"
@@ -85,6 +86,9 @@ class SourceCheck : public ResourceCheck {
 }  // namespace
 
 void CheckResources(Sources& sources) {
+  // The story cheats name blocks for stories that are not all written yet.
+  sources.names.Tolerate("block");
   SourceCheck(sources).LoadAll();
+  RefuseUngiven(sources);
   sources.names.Compare(sources.problems);
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "cook/check.h"
+#include "cook/code_names.h"
 #include "cook/sources.h"
 #include "engine/core/engine.h"
 #include "platform/files.h"
@@ -18,10 +19,11 @@ void DeclareSprites(Names& names) {
 
 }  // namespace
 
-// Checks the authored resources against all of the game's types. They must have been cooked already.
+// Checks the authored resources against all of the game's types, and against the names that the code spells
+// out. They must have been cooked already.
 int main(int count, char** arguments) {
-  if (count != 2) {
-    fmt::print(stderr, "Usage: zukiholm-resource-check SOURCES\n");
+  if (count != 2 && count != 3) {
+    fmt::print(stderr, "Usage: zukiholm-resource-check SOURCES [CODE]\n");
     return 2;
   }
   Sources sources(arguments[1]);
@@ -29,6 +31,7 @@ int main(int count, char** arguments) {
     Settings::LoadDefaults(Files::ResourceFolder());
     const Engine engine;
     DeclareSprites(sources.names);
+    if (count == 3) ExpectCodeNames(arguments[2], sources);
     CheckResources(sources);
   }
   EndRunState();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "cheats/cheats_manager.h"
 #include "cheats/codes/zuki_password_controller.h"
@@ -126,8 +127,19 @@ void ZukiPasswordController::RunQaCommands(const std::string& code) {
               NumberText::Format(Vesk::CameraDrag()->ProcessingFocus()));
 }
 
+std::vector<std::string> ZukiPasswordController::StoryBlocks() {
+  std::vector<std::string> blocks;
+  const auto add = [&](std::string_view prefix, std::span<const std::string_view> names) {
+    for (const std::string_view name : names) blocks.push_back(std::string(prefix).append(name));
+  };
+  add("Finish", kFinishNames);
+  add("Finish", kFinishByNumber);
+  add("Reset", kResetNames);
+  return blocks;
+}
+
 void ZukiPasswordController::RunCheatBlock(const std::string& name) {
-  const Node* holder = World::FindByName("VeskFlowchartCheats");
+  const Node* holder = World::FindByName(kCheatsFlowchart);
   Flowchart* flowchart = holder ? holder->Get<Flowchart>() : nullptr;
   if (!flowchart) return;
   if (flowchart->HasBlock(name))

@@ -5,6 +5,7 @@
 #include "engine/core/application.h"
 #include "engine/core/node.h"
 #include "engine/data/describe.h"
+#include "engine/data/resource_check.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_field.h"
 #include "framework/save/save_controller.h"
@@ -59,6 +60,9 @@ void WipeAndQuit() {
 void ZukiPasswordController::Describe(Type<ZukiPasswordController>& type) {
   type.Base<HttpPasswordRequest>();
   type.Operation("SendReward", &ZukiPasswordController::SendReward);
+  type.Check([](const ZukiPasswordController&, Checker& check) {
+    for (const std::string& block : StoryBlocks()) check.Expect("block", kCheatsFlowchart + ("/" + block));
+  });
 }
 
 REGISTER_TYPE(ZukiPasswordController);

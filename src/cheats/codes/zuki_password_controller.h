@@ -22,6 +22,9 @@ class ZukiPasswordController : public PasswordsControllerBase {
   void OnWake() override;
 
  private:
+  static constexpr const char* kCheatsFlowchart = "VeskFlowchartCheats";
+  // Every block of the cheats flowchart that a story cheat may run.
+  static std::vector<std::string> StoryBlocks();
   static void RunCheatBlock(const std::string& name);
   static void FinishByName(std::string_view code);
   static void RunQaCommands(const std::string& code);

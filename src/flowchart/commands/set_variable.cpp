@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/describe.h"
+#include "engine/data/resource_check.h"
 #include "flowchart/script/script_reader.h"
 #include "platform/run_state.h"
 #include "platform/text_tools.h"
@@ -23,6 +24,15 @@ void SetVariable::Describe(Type<SetVariable>& type) {
   type.Field("MinimumDate", &SetVariable::MinimumDate).Field("MaxDate", &SetVariable::MaxDate);
   type.Field("setOperator", &SetVariable::setOperator).Field("operand", &SetVariable::operand);
   type.Field("dateTimeData", &SetVariable::dateTimeData).Reads(&SetVariable::Read);
+  // Lets the cook tell what scripts hand out: a count that is only ever lowered or cleared was never given.
+  type.Check([](const SetVariable& command, Checker& check) {
+    const Variable* value = command.operand.constant.get();
+    const bool clears = value && (value->ToString() == "0" || value->ToString() == "False");
+    const bool raises =
+        command.setOperator == SetOperator::Add || (command.setOperator == SetOperator::Assign && !clears);
+    if (command.variable && command.variable->Scope() == VariableScope::SaveManager && raises)
+      check.Declare("raised variable", command.variable->GetSMName());
+  });
 }
 
 Event<>& SetVariable::ChangeIntegerEvent() { return RunState<IntegerChanges>().event; }

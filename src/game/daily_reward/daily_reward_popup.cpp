@@ -13,6 +13,7 @@
 #include "framework/time/n_time_manager.h"
 #include "game/daily_reward/daily_reward_slot.h"
 #include "game/rewards/shell_burst.h"
+#include "narrative/inventory/gifts.h"
 #include "narrative/inventory/inventories_record.h"
 #include "narrative/inventory/inventory_item_base.h"
 #include "narrative/scenes/n_scene_manager.h"
@@ -83,6 +84,10 @@ void DailyRewardPopup::Describe(Type<DailyRewardPopup>& type) {
   type.Field("itemRewards", &Self::itemRewards).Field("currencyRewards", &Self::currencyRewards);
   type.Field("timerText", &Self::timerText).Field("rewardSlots", &Self::rewardSlots);
   type.Field("timerContainer", &Self::timerContainer).Field("rewardIcon", &Self::rewardIcon);
+  type.Check([](const Self& popup, Checker& check) {
+    for (const DailyItemStruct& reward : popup.itemRewards) DeclareGift(check, reward.invType, reward.itemId);
+    DeclareGift(check, kStarter.invType, kStarter.itemId);
+  });
 }
 
 void DailyRewardPopup::Show() {

@@ -8,6 +8,7 @@
 #include "game/diary/diary_book.h"
 #include "game/diary/diary_popup_detail.h"
 #include "game/diary/hotel_entries.h"
+#include "narrative/inventory/gifts.h"
 #include "platform/log.h"
 
 namespace {
@@ -34,6 +35,11 @@ void DiaryEntriesController::Describe(Type<DiaryEntriesController>& type) {
   type.Field("totalHotelDiaryEntries", &Self::totalHotelDiaryEntries);
   type.Field("totalReleasedPremiumDiaries", &Self::totalReleasedPremiumDiaries);
   type.Field("popupDetail", &Self::popupDetail);
+  // The two standing entries are listed from the start.
+  type.Check([](const Self&, Checker& check) {
+    DeclareGift(check, eInventoryType::Diary, kWeekBeforeEntry);
+    DeclareGift(check, eInventoryType::Diary, kDayBeforeEntry);
+  });
 }
 
 DateTime DiaryEntriesController::diaryDate() { return kAllCleanDate.Value(); }

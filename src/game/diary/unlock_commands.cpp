@@ -7,6 +7,7 @@
 #include "flowchart/variables/variable_data.h"
 #include "flowchart/variables/variables.h"
 #include "game/manager/zukis_game_manager.h"
+#include "narrative/inventory/gifts.h"
 #include "platform/log.h"
 
 class DiaryUnlockCommand : public Command {
@@ -16,6 +17,9 @@ class DiaryUnlockCommand : public Command {
     type.Field("diaryId", &Self::diaryId).Names("diary id").Shorthand("diaryId");
     type.Field("focusCamera", &Self::focusCamera).Field("activityId", &Self::activityId).Names("activity id");
     type.Field("delay", &Self::delay).Field("waitForMomentToClose", &Self::waitForMomentToClose);
+    type.Check([](const Self& command, Checker& check) {
+      DeclareGift(check, eInventoryType::Diary, command.diaryId);
+    });
   }
 
   void OnEnter() override {
@@ -83,7 +87,9 @@ class ItemUnlockCommand : public Command {
  private:
   // What a variable will hold is only known in play.
   void CheckItem(Checker& check) const {
-    if (!itemToUnlock.variable) check.Expect("item id", std::to_string(itemToUnlock.constant));
+    if (itemToUnlock.variable) return;
+    check.Expect("item id", std::to_string(itemToUnlock.constant));
+    DeclareGift(check, eInventoryType::Items, itemToUnlock.constant);
   }
 
   void CatchPopupClosing() {

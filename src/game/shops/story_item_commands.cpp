@@ -5,6 +5,7 @@
 #include "flowchart/variables/variables.h"
 #include "game/shops/hotel_store.h"
 #include "game/shops/tiki_store.h"
+#include "narrative/inventory/gifts.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ void AddItemToTikiStore::Describe(Type<AddItemToTikiStore>& type) {
   using Self = AddItemToTikiStore;
   type.Field("storeName", &Self::storeName).Field("itemIdentifier", &Self::itemIdentifier);
   type.Field("inventory", &Self::inventory).Field("sourceVariable", &Self::sourceVariable);
+  type.Check([](const Self& command, Checker& check) {
+    DeclareGift(check, command.inventory, command.itemIdentifier);
+  });
 }
 
 void AddItemToTikiStore::AddToTikiStoryItems(const StoreStoryItem& storyItem) {

@@ -9,6 +9,7 @@
 #include "game/taps/tap_effects.h"
 #include "game/taps/world_minigame_events.h"
 #include "narrative/activities/n_activity_controller.h"
+#include "narrative/inventory/gifts.h"
 #include "narrative/records/n_activity_data.h"
 #include "narrative/records/n_activity_database.h"
 #include "narrative/scenes/n_scene_manager.h"
@@ -30,6 +31,9 @@ void NZukiholmInteractionController::Describe(Type<Self>& type) {
       .Field("tapParticle", &Self::tapParticle)
       .Field("tapParticleGroup", &Self::tapParticleGroup);
   type.Operation("UnlockDiary", static_cast<void (Self::*)()>(&Self::UnlockDiary));
+  type.Check([](const Self& tap, Checker& check) {
+    DeclareGift(check, eInventoryType::Diary, tap.diaryIDToUnlock);
+  });
 }
 
 int NZukiholmInteractionController::ActivityId() const {

@@ -9,6 +9,7 @@
 #include "game/manager/zukis_game_manager.h"
 #include "minigames/arcade/arcade_services.h"
 #include "minigames/arcade/minigame_manager.h"
+#include "narrative/inventory/gifts.h"
 #include "narrative/inventory/inventories_record.h"
 #include "narrative/inventory/inventory_item_base.h"
 #include "platform/random.h"
@@ -37,6 +38,9 @@ void SpinningWheel::Describe(Type<SpinningWheel>& type) {
   type.Field("rewardAnimation", &Self::rewardAnimation).Field("rewardIcon", &Self::rewardIcon);
   type.Field("spinButton", &Self::spinButton).Field("closeButton", &Self::closeButton);
   type.Operation("PayForSpin", &Self::PayForSpin).Operation("Close", &Self::Close);
+  type.Check([](const Self& wheel, Checker& check) {
+    for (const WheelSlice& slice : wheel.slices) DeclareGift(check, slice.invType, slice.itemId);
+  });
 }
 
 int SpinningWheel::Progress() {

@@ -5,6 +5,7 @@
 #include "engine/core/node.h"
 #include "engine/data/describe.h"
 #include "narrative/activities/n_activity_controller.h"
+#include "narrative/inventory/gifts.h"
 #include "narrative/inventory/inventory_record_base.h"
 #include "narrative/inventory/n_inventory_manager.h"
 
@@ -32,6 +33,10 @@ void MinigameInteractionControllerBase::Describe(Type<Self>& type) {
   type.Field("rewards", &Self::rewards).Field("maxGamesForOverUse", &Self::maxGamesForOverUse);
   type.Field("setObjects", &Self::setObjects).Field("uiPrefab", &Self::uiPrefab).Field("ui", &Self::ui);
   type.Operation("EndMinigame", &Self::EndMinigame).Operation("HideObjects", &Self::HideObjects);
+  type.Check([](const Self& game, Checker& check) {
+    for (const RewardPoolChunk& chunk : game.rewards)
+      for (const DailyItemStruct& reward : chunk.rewards) DeclareGift(check, reward.invType, reward.itemId);
+  });
 }
 
 Self::Item* MinigameInteractionControllerBase::ItemOf(const DailyItemStruct& reward) {

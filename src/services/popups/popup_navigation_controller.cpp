@@ -28,6 +28,11 @@ void PopupNavigationController::Describe(Type<PopupNavigationController>& type) 
   type.Field("cachedPopups", &PopupNavigationController::cachedPopups);
   type.Operation("PopNavigationItem", &PopupNavigationController::PopNavigationItem);
   type.Operation("CloseAll", &PopupNavigationController::CloseAll);
+  // The code asks for popups by name; a cached one is known by its node's.
+  type.Check([](const PopupNavigationController& controller, Checker& check) {
+    for (const auto& popup : controller.cachedPopups)
+      if (popup) check.Declare("popup", popup->GetNode().Name());
+  });
 }
 
 bool PopupNavigationController::AllowBackButton() { return RunState<BackButton>().allowed; }

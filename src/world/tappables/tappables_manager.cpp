@@ -5,6 +5,7 @@
 #include "engine/data/describe.h"
 #include "framework/time/n_time_manager.h"
 #include "game/manager/zukis_game_manager.h"
+#include "narrative/inventory/gifts.h"
 #include "narrative/inventory/inventories_record.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -60,6 +61,10 @@ void RewardPreset::Describe(Type<RewardPreset>& type) {
 void TappablesManager::Describe(Type<TappablesManager>& type) {
   type.Field("rewardsOptionList", &TappablesManager::rewardsOptionList);
   type.Operation("TestingRandom", &TappablesManager::TestingRandom);
+  type.Check([](const TappablesManager& manager, Checker& check) {
+    for (const RewardPreset& reward : manager.rewardsOptionList)
+      DeclareGift(check, reward.invetoryType, reward.itemId);
+  });
 }
 
 Handle<TappablesManager> TappablesManager::Instance() {

@@ -39,7 +39,7 @@ SourceValue BuildItem(Sources& sources, const ItemSource& item) {
   }
 
   SourceValue built = SourceValue::From(fields, origin);
-  std::vector<std::string> known{"start", "price", "shelf", "name", "text"};
+  std::vector<std::string> known{"start", "price", "shelf", "name", "text", "fromCodes"};
   for (const auto& [written, field] : kFields) {
     known.push_back(written);
     if (const SourceValue* value = item.file->Find(written)) built.Set(field, *value);

@@ -8,6 +8,7 @@
 #include "cook/sources.h"
 #include "cook/texts.h"
 #include "engine/data/resource_check.h"
+#include "narrative/inventory/gifts.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ class Stocker {
       products.items.push_back(std::move(entry));
       shelves.push_back(item.file->Find("shelf"));
       catalogue.products.push_back(ordinary ? item.name : type + "/" + item.name);
+      gifts.push_back(GiftName(item.type, item.id));
     }
     record.Set("Products", std::move(products));
   }
@@ -62,10 +64,12 @@ class Stocker {
   void StockStore(const std::string& path, SourceValue& store) {
     if (SourceValue* modifiers = store.Find("storeModifier"))
       store.Set("storeModifier", ExpandModifiers(*modifiers, sources.problems));
-    if (const auto shelf = store.Take("shelf")) store.Set("products", ListShelf(*shelf));
+    const auto shelf = store.Take("shelf");
+    if (shelf) store.Set("products", ListShelf(*shelf));
     Stock& stock = stores[path];
     if (const auto written = store.Take("products"))
       stock.products = ListEntries(*written, "product", catalogue.products, store, "itemIds", "modifiers");
+    if (!shelf) DeclareSold(stock.products);
     if (const auto written = store.Take("services"))
       stock.services =
           ListEntries(*written, "service", catalogue.services, store, "servicesIds", "servicesModifiers");
@@ -102,8 +106,15 @@ class Stocker {
       const std::string& name = catalogue.products[place];
       const std::string shelf = shelves[place] ? shelves[place]->Text() : "general";
       entries.push_back(shelf == wanted.Text() ? Json(name) : Json{{name, {{"available", false}}}});
+      if (shelf == wanted.Text()) sources.names.Declare("gift", gifts[place]);
     }
     return SourceValue::From(entries, wanted.origin);
+  }
+
+  void DeclareSold(const NameList& products) {
+    for (const std::string& name : products)
+      if (const auto found = std::ranges::find(catalogue.products, name); found != catalogue.products.end())
+        sources.names.Declare("gift", gifts[found - catalogue.products.begin()]);
   }
 
   // Also puts its words into the text table.
@@ -158,6 +169,8 @@ class Stocker {
   Stock catalogue;
   // Of each product; null where its item names none.
   std::vector<const SourceValue*> shelves;
+  // Of each product, as GiftName gives it.
+  NameList gifts;
   NameList shelfNames{"general", "none"};
   std::map<std::string, Stock> stores;
 };

@@ -1,0 +1,95 @@
+#include "cook/code_names.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "cook/sources.h"
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each capture is one name; with two, they are a collection and a variable's name. Only a file that holds the
+// clue is searched, as the search is slow.
+struct Pattern {
+  std::string_view category;
+  std::string_view clue;
+  std::regex regex;
+};
+
+const std::vector<Pattern>& Patterns() {
+  static const std::vector<Pattern> patterns = [] {
+    const auto pattern = [](std::string_view category, std::string_view clue, const char* regex) {
+      return Pattern{category, clue, std::regex(regex, std::regex::optimize)};
+    };
+    return std::vector<Pattern>{
+        pattern("text key", "Localisation::Text(", R"(Localisation::Text\(\s*"([^"]+)\")"),
+        pattern("text key", "Localisation::TextIn(", R"(Localisation::TextIn\([^,()]+,\s*"([^"]+)\")"),
+        pattern("sfx clip", "PlayInterfaceSound(", R"(PlayInterfaceSound\(\s*"([^"]+)\")"),
+        pattern("sfx clip", "ACollectionType::SFX", R"(ACollectionType::SFX,\s*"([^"]+)\")"),
+        pattern("popup", "Popup<", R"((?:Get|GetSelfClosing|Open)Popup<[^<>]*>\(\s*"([^"]+)\")"),
+        pattern("popup", "OpenClosedOnlyByItsCross(", R"(OpenClosedOnlyByItsCross\(\s*"([^"]+)\")"),
+        // A GUID first finds the variable by it, whatever the names say.
+        pattern("variable", "PersistentVariable<",
+                R"(PersistentVariable<[^;{}()]*>\s*\w*\s*[({]\s*"([0-9a-fA-F-]{36})\")"),
+        pattern(
+            "variable", "PersistentVariable<",
+            R"(PersistentVariable<[^;{}()]*>\s*\w*\s*[({]\s*"((?![0-9a-fA-F-]{36}")[^"]+)\"\s*,\s*"([^"]+)\")"),
+        pattern("variable", "etPersistentVariable",
+                R"([GS]etPersistentVariable(?:Base)?(?:<[^<>]*>)?\(\s*"([^"]+)\"\s*,\s*"([^"]+)\")"),
+    };
+  }();
+  return patterns;
+}
+
+// Blanks out comments, whose examples are not the code's, and keeps the lines where they were.
+std::string WithoutComments(std::string text) {
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && quoted) {
+      ++i;
+    } else if (text[i] == '"') {
+      quoted = !quoted;
+    } else if (text[i] == '\n') {
+      quoted = false;
+    } else if (!quoted && text.compare(i, 2, "//") == 0) {
+      for (; i < text.size() && text[i] != '\n'; ++i) text[i] = ' ';
+      --i;
+    }
+  }
+  return text;
+}
+
+std::string Lower(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+int LineAt(const std::string& text, std::ptrdiff_t offset) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
+}
+
+void Scan(const fs::path& file, Sources& sources) {
+  const std::string text = WithoutComments(Files::Read(file).value_or(""));
+  for (const Pattern& pattern : Patterns()) {
+    if (text.find(pattern.clue) == std::string::npos) continue;
+    for (std::sregex_iterator match(text.begin(), text.end(), pattern.regex), end; match != end; ++match) {
+      std::string name = (*match)[1].str();
+      if (match->size() > 2 && (*match)[2].matched) name += "/" + (*match)[2].str();
+      if (match->size() == 2 && pattern.category == "variable") name = Lower(name);
+      sources.names.Expect(Origin(file.string(), LineAt(text, match->position())), pattern.category, name);
+    }
+  }
+}
+
+}  // namespace
+
+void ExpectCodeNames(const fs::path& code, Sources& sources) {
+  for (const auto& [path, document] : sources.documents)
+    if (path.starts_with("Popups/") && std::ranges::count(path, '/') == 1)
+      sources.names.Declare("popup", path.substr(path.find('/') + 1));
+  for (const auto& entry : fs::recursive_directory_iterator(code))
+    if (entry.is_regular_file() && (entry.path().extension() == ".cpp" || entry.path().extension() == ".h"))
+      Scan(entry.path(), sources);
+}
