@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# characters.sh DRIVE OUT: the whole cast in every pose and emotion, and Zuki close up with each of his props.
+set -euo pipefail
+drive=$(readlink -f "$1") out=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+groups="lasting idle think point sit sleep dance
+returning wave talk cheer shrug
+props read sip fish hold
+emotions calm happy sad surprised sleepy"
+
+script=$work/cast.play
+{
+  echo "wait 1"
+  for state in $(cut -d' ' -f2- <<<"$groups"); do
+    echo "restart"
+    echo "tap State"
+    echo "type \"$state\""
+    echo "key Return"
+    # Poses that go back to idle are caught halfway.
+    case $state in wave | talk | cheer | shrug) echo "wait 0.4" ;; *) echo "wait 1.5" ;; esac
+    echo "shot $work/$state.png"
+  done
+} >"$script"
+"$drive" --scene Cast "$script" >/dev/null
+
+while read -r group states; do
+  files=() labels=()
+  for state in $states; do files+=("$work/$state.png"); done
+  montage -label '%t' "${files[@]}" -tile "${#files[@]}x1" -geometry +4+4 -font Quicksand-Bold -pointsize 22 \
+    -background '#f6e7c8' "$out/characters-$group.png"
+done <<<"$groups"
+
+# Zuki stands first in the cast's top row; twice his size shows how each prop meets his paws.
+for state in idle read sip fish hold; do
+  convert "$work/$state.png" -crop 150x170+0+15 +repage -resize 200% "$work/zuki-$state.png"
+done
+montage -label '%t' "$work"/zuki-{idle,read,sip,fish,hold}.png -tile 5x1 -geometry +4+4 -font Quicksand-Bold -pointsize 22 \
+  -background '#f6e7c8' "$out/characters-zuki-props.png"
