@@ -19,10 +19,13 @@ places="1 Cabin 5
 
 while read -r id name steps; do
   for time in day night; do
-    case $time in day) now="2030-03-10 13:00:00" ;; night) now="2030-03-10 23:30:00" ;; esac
+    case $time in day) now="2030-03-11 11:10:00" ;; night) now="2030-03-11 21:40:00" ;; esac
     script=$work/$name-$time.play
     {
       echo "include $here/../../tests/play/after_tutorial.play"
+      # With the beach and the jungle open, each place has its ordinary cast.
+      echo "set var GhostActivities/GhostActivities_31_BeachSceneUnlocked 1"
+      echo "set var GhostActivities/GhostActivities_36_JungleUnlocked 1"
       echo "go-to $id"
       echo "wait 1"
       for _ in 1 2 3 4; do echo "drag 40 500 500 500 0.3"; echo "wait 1.5"; done
