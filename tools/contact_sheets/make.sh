@@ -5,3 +5,4 @@ here=$(dirname "$(readlink -f "$0")")
 "$here/scenes.sh" "$@"
 "$here/characters.sh" "$@"
 "$here/popups.sh" "$@"
+"$here/popups.sh" "$@" es
