@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# characters.sh DRIVE OUT: the whole cast in every pose and emotion, and Zuki close up with each of his props.
+set -euo pipefail
+drive=$(readlink -f "$1") out=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+groups="lasting idle think point sit sleep dance
+returning wave talk cheer shrug
+props read sip fish hold
+emotions calm happy sad surprised sleepy"
+
+script=$work/cast.play
+{
+  echo "wait 1"
+  for state in $(cut -d' ' -f2- <<<"$groups"); do
+    echo "restart"
+    echo "tap State"
+    echo "type \"$state\""
+    echo "key Return"
+    # Poses that go back to idle are caught halfway.
+    case $state in wave | talk | cheer | shrug) echo "wait 0.4" ;; *) echo "wait 1.5" ;; esac
+    echo "shot $work/$state.png"
+  done
+} >"$script"
+"$drive" --scene Cast "$script" >/dev/null
+
+while read -r group states; do
+  files=() labels=()
+  for state in $states; do files+=("$work/$state.png"); done
+  montage -label '%t' "${files[@]}" -tile "${#files[@]}x1" -geometry +4+4 -font Quicksand-Bold -pointsize 22 \
+    -background '#f6e7c8' "$out/characters-$group.png"
+done <<<"$groups"
+
+# Zuki stands first in the cast's top row; twice his size shows how each prop meets his paws.
+for state in idle read sip fish hold; do
+  convert "$work/$state.png" -crop 150x170+0+15 +repage -resize 200% "$work/zuki-$state.png"
+done
+montage -label '%t' "$work"/zuki-{idle,read,sip,fish,hold}.png -tile 5x1 -geometry +4+4 -font Quicksand-Bold -pointsize 22 \
+  -background '#f6e7c8' "$out/characters-zuki-props.png"
+
+# Everyone alone and labelled, twice the size, calm and then happy. Cells follow the cast scene's grid.
+cast="Zuki Crab Zerod Tiki Boaris Gigi Daisy Gogo Dazi Otto Mumu Axolotl Platy Wawa Bubu Brad Gomi Pigmeos Eyessac Niko
+Pelican Manager"
+i=0
+for name in $cast; do
+  x=$((270 + (i % 4) * 135 - 202 - 67)) y=$((i / 4 * 158))
+  ((y > 795)) && y=795
+  for state in calm happy; do
+    convert "$work/$state.png" -crop "134x165+$x+$y" +repage -resize 200% "$work/$name-$state.png"
+  done
+  convert "$work/$name-calm.png" "$work/$name-happy.png" +append "$work/$name.png"
+  i=$((i + 1))
+done
+montage -label '%t' $(for name in $cast; do echo "$work/$name.png"; done) -tile 6x -geometry +4+4 -font Quicksand-Bold \
+  -pointsize 26 -background '#f6e7c8' "$out/characters-each.png"
+
