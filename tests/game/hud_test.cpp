@@ -108,8 +108,8 @@ class HudTest : public EngineTest {
     Enter(1);
   }
 
-  void Enter(int scene) {
-    NSceneManager::ChangeToScene(scene);
+  void Enter(int scene, ForcedActivities cast = {}) {
+    NSceneManager::ChangeToScene(scene, cast);
     Wait(1.2);
   }
 
@@ -220,7 +220,8 @@ TEST_F(HudTest, APinPointsToAnActivityThatIsOutOfSight) {
   Node& pin =
       Spawn("{position: [-400, 0], CanvasGroup: {}, FollowObjectPin: {pinGroup: ., activityID: 8900}}");
   const auto& group = *pin.Get<CanvasGroup>();
-  Enter(8);
+  // Zuki has other things to do at the hotel in some hours.
+  Enter(8, std::vector{8900});
   Wait(3);
   EXPECT_EQ(group.alpha, 0);
 

@@ -192,6 +192,21 @@ TEST_F(SelectionTest, ThoseWhoShareASpotTakeTurnsAndGiveWayToTheStory) {
   EXPECT_THAT(Cast({1003, 1004}), ElementsAre(1003, 1004, 1006));
 }
 
+TEST_F(SelectionTest, ThoseOnSpotsMakeRoomForAVipOnlyWhereTheStorySendsForIt) {
+  Write("Places/Cove", "{record: NSceneData, id: 1, rules: {vips: Ann}}");
+  Write("Activities/Cove/_Spots", "{bench: [1, 2], jetty: [9, 2]}");
+  Add(1001, "characters: Bo, spot: bench");
+  Add(1002, "characters: Cy, spot: jetty");
+  Write("Activities/Cove/1003_Stuck",
+        "characters: Ann\nrules: {hours: never}\n---\nas: ./Look\nposition: [2, 2]\nNActivityController:");
+  // Her backup stands on the jetty and is put back whatever excludes it, so nobody makes room for it.
+  Write("Activities/Cove/1004_Waits",
+        "characters: Ann\n---\nas: ./Look\nposition: [9, 2]\nNActivityController:");
+  Cook();
+  EXPECT_THAT(Cast(), UnorderedElementsAre(1001, 1002, 1004));
+  EXPECT_THAT(Cast({1003}), ElementsAre(1003, 1002));
+}
+
 TEST_F(SelectionTest, TheTutorialTakesOverOnlyALoadThatForcesSomething) {
   Write("SaveManager/Variables/Tutorial", R"(variables:
   - {name: Triggered_5154, type: Bool, id: 9bc51b8a-0084-4e62-ab23-9a637d3424e1}

@@ -87,17 +87,19 @@ std::optional<Stander> Place(Sources& sources, const std::string& path,
   if (!x.is_number() || !y.is_number()) return std::nullopt;
 
   const std::vector<std::string> characters = Texts(record.Find("characters"));
-  // A VIP is put back whatever excludes it, and its backup may have no rules.
-  if (!spot && (characters.empty() || ShareAny(characters, vips))) return std::nullopt;
   SourceValue* rules = record.Find("exclusions");
+  const bool isSentFor = rules && (rules->Find("timeInterval")->Text() == "never" ||
+                                   rules->Find("prioritizeWhenAppearDateChange") != nullptr);
+  // A VIP is put back whatever excludes it, and its backup may have no rules; but where the story sends
+  // for one, those on spots around must still make room.
+  if (!spot && (characters.empty() || (ShareAny(characters, vips) && !isSentFor))) return std::nullopt;
   return Stander{.path = path,
                  .rules = rules,
                  .characters = characters,
                  .x = x.get<double>(),
                  .y = y.get<double>(),
                  .hasSpot = spot.has_value(),
-                 .isSentFor = rules->Find("timeInterval")->Text() == "never" ||
-                              rules->Find("prioritizeWhenAppearDateChange") != nullptr};
+                 .isSentFor = isSentFor};
 }
 
 // Puts activities on the spots they name, and has those who would stand on each other exclude each other.
