@@ -7,15 +7,15 @@
 
 namespace {
 
-using testing::ElementsAre;
+using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
 
 using StoryBlocksTest = EngineTest;
 
-// Stories are still being written, so a story cheat without its block is a warning that counts them.
-TEST_F(StoryBlocksTest, TheStoryCheatsBlocksThatTheFlowchartLacksAreCountedInOneWarning) {
+// A story cheat whose block the cheats flowchart lacks would do nothing when a tester types its code.
+TEST_F(StoryBlocksTest, AStoryCheatWithoutItsBlockStopsTheBuild) {
   const TemporaryFolder folder;
   ASSERT_TRUE(Files::Write(folder.Path() / "Game.yaml", R"(
 children:
@@ -25,12 +25,10 @@ children:
   Sources sources(folder.Path());
   CheckResources(sources);
 
-  EXPECT_THAT(sources.problems.Lines(), IsEmpty());
-  ASSERT_THAT(sources.problems.Warnings(),
-              ElementsAre(AllOf(HasSubstr("Game.yaml:4: warning: 48 block names without a record: "
-                                          "VeskFlowchartCheats/FinishOttoTier1,"),
-                                HasSubstr("VeskFlowchartCheats/ResetSeasonalSeller"))));
-  EXPECT_THAT(sources.problems.Warnings()[0], Not(HasSubstr("ResetOtto")));
+  EXPECT_THAT(sources.problems.Lines(),
+              Contains(HasSubstr("Game.yaml:4: unknown block \"VeskFlowchartCheats/FinishOttoTier1\"")));
+  EXPECT_THAT(sources.problems.Lines(), Contains(HasSubstr("VeskFlowchartCheats/ResetSeasonalSeller")));
+  EXPECT_THAT(sources.problems.Lines(), Each(Not(HasSubstr("block \"VeskFlowchartCheats/ResetOtto\""))));
 }
 
 }  // namespace

@@ -86,8 +86,6 @@ class SourceCheck : public ResourceCheck {
 }  // namespace
 
 void CheckResources(Sources& sources) {
-  // The story cheats name blocks for stories that are not all written yet.
-  sources.names.Tolerate("block");
   SourceCheck(sources).LoadAll();
   RefuseUngiven(sources);
   sources.names.Compare(sources.problems);

@@ -1,10 +1,5 @@
 #include "cook/names.h"
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
-#include <algorithm>
-
 #include "engine/data/resource_check.h"
 
 bool Names::Declare(std::string_view category, std::string_view name) {
@@ -20,16 +15,10 @@ bool Names::IsDeclared(std::string_view category, std::string_view name) const {
   return found != categories.end() && found->second.declared.contains(std::string(name));
 }
 
-void Names::Tolerate(std::string_view category) { tolerated.emplace(category); }
-
 void Names::Compare(Problems& problems) const {
   for (const auto& [what, category] : categories) {
     const std::vector<std::string> known(category.declared.begin(), category.declared.end());
     std::map<std::string, std::string> messages;
-    if (tolerated.contains(what)) {
-      WarnOfMissing(what, category, problems);
-      continue;
-    }
     for (const Use& use : category.uses) {
       if (category.declared.contains(use.name)) continue;
       std::string& message = messages[use.name];
@@ -37,17 +26,4 @@ void Names::Compare(Problems& problems) const {
       problems.Add(use.origin, message);
     }
   }
-}
-
-void Names::WarnOfMissing(const std::string& what, const Category& category, Problems& problems) {
-  std::vector<std::string> missing;
-  const Origin* first = nullptr;
-  for (const Use& use : category.uses) {
-    if (category.declared.contains(use.name) || std::ranges::count(missing, use.name)) continue;
-    if (!first) first = &use.origin;
-    missing.push_back(use.name);
-  }
-  if (first)
-    problems.Warn(*first, fmt::format("{} {} names without a record: {}", missing.size(), what,
-                                      fmt::join(missing, ", ")));
 }

@@ -14,10 +14,8 @@ class Names {
   bool Declare(std::string_view category, std::string_view name);
   void Expect(const Origin& origin, std::string_view category, std::string_view name);
   bool IsDeclared(std::string_view category, std::string_view name) const;
-  // Reports each use of a name that nobody declared. Those of a tolerated category are summed up in one
-  // warning.
+  // Reports each use of a name that nobody declared.
   void Compare(Problems& problems) const;
-  void Tolerate(std::string_view category);
 
  private:
   struct Use {
@@ -29,8 +27,5 @@ class Names {
     std::vector<Use> uses;
   };
 
-  static void WarnOfMissing(const std::string& what, const Category& category, Problems& problems);
-
   std::map<std::string, Category> categories;
-  std::set<std::string> tolerated;
 };

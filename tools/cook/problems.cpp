@@ -16,12 +16,6 @@ void Problems::Add(const Origin& origin, const std::string& message, const std::
   if (seen.insert(line).second) lines.push_back(remark.empty() ? line : fmt::format("{} ({})", line, remark));
 }
 
-void Problems::Warn(const Origin& origin, const std::string& message) {
-  const std::lock_guard lock(mutex);
-  warnings.push_back(fmt::format("{}: warning: {}", origin.Text(), message));
-}
-
 void Problems::Print() const {
-  for (const std::string& line : warnings) fmt::print(stderr, "{}\n", line);
   for (const std::string& line : lines) fmt::print(stderr, "{}\n", line);
 }

@@ -24,11 +24,8 @@ class Problems {
  public:
   // The remark is printed with the message but does not make it a different problem.
   void Add(const Origin& origin, const std::string& message, const std::string& remark = "");
-  // Printed, but does not stop the build: for what is known to be unfinished.
-  void Warn(const Origin& origin, const std::string& message);
   // "file:line: message", in the order found.
   const std::vector<std::string>& Lines() const { return lines; }
-  const std::vector<std::string>& Warnings() const { return warnings; }
   bool Any() const { return !lines.empty(); }
   void Print() const;
 
@@ -36,5 +33,4 @@ class Problems {
   std::mutex mutex;
   std::set<std::string> seen;
   std::vector<std::string> lines;
-  std::vector<std::string> warnings;
 };
