@@ -47,6 +47,9 @@ TEST_F(DriveTest, EveryKindOfBadLineFails) {
       {"until text Never", "expected text Never, found"},
       {"type \"open", "expected a closing quote"},
       {"include try.play", "including itself"},
+      {"skip to 24:00", "expected a time of day"},
+      {"come-back every 0s at-most 2 until scene 1", "expected a span after now"},
+      {"come-back every 1h at-most 1.5 until scene 1", "a whole count"},
   };
   for (const auto& [script, complaint] : cases) {
     EXPECT_EQ(Play(script), 1) << script;
@@ -71,6 +74,20 @@ TEST_F(DriveTest, AnErrorFailsUnlessAnnouncedEvenWhenTheStartLogsIt) {
   EXPECT_EQ(startOnDamagedSave("# No lines at all."), 1);
   EXPECT_EQ(startOnDamagedSave("# First a comment.\n\nallow-error other\nallow-error damaged\nwait 0"), 0)
       << Text("err");
+}
+
+// Gogo is there only when forced, so a new hour's cast has him gone.
+TEST_F(DriveTest, ComingBackStopsOnceTheConditionHoldsAndFailsAfterTheLastReturn) {
+  const std::string gogo = fmt::format("include {}/after_tutorial.play\ngo-to 1 1106\n", PLAY_SCRIPTS);
+  const std::string game = "--scene Game --now \"2030-03-12 13:05:00\"";
+  EXPECT_EQ(Play(gogo + "come-back every 1h at-most 1 until spawned 1106\nexpect spawned 1106\n"
+                        "come-back every 1h at-most 2 until not spawned 1106\nexpect not spawned 1106\n",
+                 game),
+            0)
+      << Text("err");
+  EXPECT_EQ(Play(gogo + "come-back every 10m at-most 2 until not spawned 1106\n", game), 1);
+  EXPECT_THAT(Text("err"),
+              HasSubstr("try.play:3: expected not spawned 1106 within 2 returns, 10m apart, found the cast"));
 }
 
 TEST_F(DriveTest, TheSameSeedGivesTheSameRun) {

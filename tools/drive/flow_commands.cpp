@@ -17,6 +17,24 @@ TimeSpan ParseSpan(const std::string& word) {
   throw LineFailure(fmt::format("expected a span such as 90s, 5m, 3h or -2d, found \"{}\"", word));
 }
 
+// The next moment the device's clock shows HH:MM, today or tomorrow.
+TimeSpan SpanTo(const std::string& word) {
+  const auto colon = word.find(':');
+  const auto part = [&](size_t from, size_t count) {
+    const std::string digits = word.substr(from, count);
+    if (digits.empty() || digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string::npos)
+      return -1;
+    return std::stoi(digits);
+  };
+  const int hour = colon == std::string::npos ? -1 : part(0, colon);
+  const int minute = colon == std::string::npos ? -1 : part(colon + 1, std::string::npos);
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+    throw LineFailure(fmt::format("expected a time of day such as 9:05 or 20:05, found \"{}\"", word));
+  TimeSpan span = TimeSpan(hour, minute, 0) - Clock::Now().TimeOfDay();
+  if (span <= TimeSpan()) span += TimeSpan::FromDays(1);
+  return span;
+}
+
 void Expect(Driver& driver, Words condition) {
   const Finding finding = TestCondition(driver, condition);
   if (!finding.holds)
@@ -31,9 +49,33 @@ auto Notice(InputEvent::Kind kind) {
   return [kind](Driver& driver, Words) { driver.Send({.kind = kind}); };
 }
 
+// A player who finds that what they came for is not there leaves, and looks in again later.
+void ComeBack(Driver& driver, Words words) {
+  const TimeSpan away = ParseSpan(words[0]);
+  const int most = static_cast<int>(ParseNumber(words[1]));
+  if (away <= TimeSpan() || most < 1 || most != ParseNumber(words[1]))
+    throw LineFailure(fmt::format("expected a span after now and a whole count above 0, found {} and {}",
+                                  words[0], words[1]));
+  const Words condition = words.subspan(2);
+  // As long as the welcome back takes, with its new cast.
+  constexpr double kSettle = 2;
+  for (int returns = 0; !TestCondition(driver, condition).holds; ++returns) {
+    if (returns == most)
+      throw LineFailure(fmt::format("expected {} within {} returns, {} apart, found {}",
+                                    fmt::join(condition, " "), most, words[0],
+                                    TestCondition(driver, condition).found));
+    driver.Send({.kind = InputEvent::Kind::Blur});
+    Clock::Skip(away);
+    driver.Send({.kind = InputEvent::Kind::Focus});
+    driver.Wait(kSettle);
+  }
+}
+
 const DriveCommand kCommands[] = {
     {"wait SECONDS", [](Driver& driver, Words words) { driver.Wait(ParseNumber(words[0])); }},
     {"skip SPAN", [](Driver&, Words words) { Clock::Skip(ParseSpan(words[0])); }},
+    {"skip to TIME", [](Driver&, Words words) { Clock::Skip(SpanTo(words[0])); }},
+    {"come-back every SPAN at-most TIMES until CONDITION...", ComeBack},
     {"pause", Notice(InputEvent::Kind::Pause)},
     {"resume", Notice(InputEvent::Kind::Resume)},
     {"blur", Notice(InputEvent::Kind::Blur)},
