@@ -5,6 +5,7 @@
 
 #include "cook/sources.h"
 #include "platform/files.h"
+#include "platform/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -61,11 +62,6 @@ std::string WithoutComments(std::string text) {
   return text;
 }
 
-std::string Lower(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
 int LineAt(const std::string& text, std::ptrdiff_t offset) {
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
 }
@@ -77,7 +73,7 @@ void Scan(const fs::path& file, Sources& sources) {
     for (std::sregex_iterator match(text.begin(), text.end(), pattern.regex), end; match != end; ++match) {
       std::string name = (*match)[1].str();
       if (match->size() > 2 && (*match)[2].matched) name += "/" + (*match)[2].str();
-      if (match->size() == 2 && pattern.category == "variable") name = Lower(name);
+      if (match->size() == 2 && pattern.category == "variable") name = Utf8::ToLower(name);
       sources.names.Expect(Origin(file.string(), LineAt(text, match->position())), pattern.category, name);
     }
   }
