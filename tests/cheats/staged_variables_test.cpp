@@ -29,18 +29,20 @@ TEST_F(StagedVariablesTest, SaveWritesOnlyTextsOfTheVariablesType) {
       {"User/Name", "Ñandú", true},
   };
   StagedVariables& staged = StagedVariables::OfThisRun();
+  const auto storedText = [](const Guid& id) -> std::optional<std::string> {
+    const std::string* stored = SaveManager::SaveScritableFile().GetVariableValue(id);
+    return stored ? std::optional(*stored) : std::nullopt;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.variable) + " := \"" + c.text + "\"");
     const VariableBase* variable = SaveManager::FindVariable(c.variable);
     ASSERT_NE(variable, nullptr);
     const Guid id = variable->IdVariable();
-    const std::string* stored = SaveManager::SaveScritableFile().GetVariableValue(id);
-    const std::optional<std::string> before = stored ? std::optional(*stored) : std::nullopt;
+    const std::optional<std::string> before = storedText(id);
 
     staged.Stage("Anything", id, c.text);
     EXPECT_EQ(staged.Save(id), c.written);
-    stored = SaveManager::SaveScritableFile().GetVariableValue(id);
-    const std::optional<std::string> after = stored ? std::optional(*stored) : std::nullopt;
+    const std::optional<std::string> after = storedText(id);
     if (c.written) {
       EXPECT_EQ(after, c.text);
       EXPECT_FALSE(staged.TextOf(id));
