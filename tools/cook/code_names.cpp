@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <regex>
+#include <set>
+#include <tuple>
 
 #include "cook/sources.h"
 #include "platform/files.h"
@@ -39,6 +41,22 @@ const std::vector<Pattern>& Patterns() {
             R"(PersistentVariable<[^;{}()]*>\s*\w*\s*[({]\s*"((?![0-9a-fA-F-]{36}")[^"]+)\"\s*,\s*"([^"]+)\")"),
         pattern("variable", "etPersistentVariable",
                 R"([GS]etPersistentVariable(?:Base)?(?:<[^<>]*>)?\(\s*"([^"]+)\"\s*,\s*"([^"]+)\")"),
+        // An item's or an entry's own variable, whichever helper reads it.
+        pattern("variable", "\"Items_", R"re("(?=(Items)_\d+_\w+")(\w+)")re"),
+        pattern("variable", "\"Diary_", R"re("(?=(Diary)_\d+_\w+")(\w+)")re"),
+        // An id the code keeps is named for what it is: kPartyActivity, kOutfitItem, kDayBeforeEntry. Zero is
+        // none.
+        pattern("activity id", "ctivity", R"(\bint\s+(?:\w*A|a)ctivity(?:Id|ID)?\s*=\s*([1-9]\d*)\s*;)"),
+        pattern("item id", "Item", R"(\bint\s+k\w*Item\s*=\s*([1-9]\d*)\s*;)"),
+        pattern("diary id", "Entry", R"(\bint\s+k\w*Entry\s*=\s*([1-9]\d*)\s*;)"),
+        pattern("item id", "eInventoryType::Items", R"(eInventoryType::Items\)?\s*,\s*(\d+)\s*[,)}])"),
+        pattern("diary id", "eInventoryType::Diary", R"(eInventoryType::Diary\)?\s*,\s*(\d+)\s*[,)}])"),
+        // The calls that take an activity's id first, when they are given a number.
+        pattern("activity id", "ActivityById(", R"(\bGetActivityById\(\s*(\d+)\s*\))"),
+        pattern("activity id", "ActivityControllerById(",
+                R"(\bGetGeneratedActivityControllerById\(\s*(\d+)\s*\))"),
+        pattern("activity id", "RulesOf(", R"(\bRulesOf\(\s*(\d+)\s*\))"),
+        pattern("activity id", "Appear", R"(\b(?:TrySetFirstAppearDate|SetAppearStart)\(\s*(\d+)\s*,)"),
     };
   }();
   return patterns;
@@ -68,13 +86,16 @@ int LineAt(const std::string& text, std::ptrdiff_t offset) {
 
 void Scan(const fs::path& file, Sources& sources) {
   const std::string text = WithoutComments(Files::Read(file).value_or(""));
+  // Two forms may find the same name, as an item's variable read with its collection spelt out.
+  std::set<std::tuple<std::ptrdiff_t, std::string_view, std::string>> found;
   for (const Pattern& pattern : Patterns()) {
     if (text.find(pattern.clue) == std::string::npos) continue;
     for (std::sregex_iterator match(text.begin(), text.end(), pattern.regex), end; match != end; ++match) {
       std::string name = (*match)[1].str();
       if (match->size() > 2 && (*match)[2].matched) name += "/" + (*match)[2].str();
       if (match->size() == 2 && pattern.category == "variable") name = Utf8::ToLower(name);
-      sources.names.Expect(Origin(file.string(), LineAt(text, match->position())), pattern.category, name);
+      if (found.emplace(match->position(match->size() - 1), pattern.category, name).second)
+        sources.names.Expect(Origin(file.string(), LineAt(text, match->position())), pattern.category, name);
     }
   }
 }
