@@ -55,6 +55,50 @@ void F() {
                            ContainsRegex(R"(a.cpp:16: unknown text key "Bye")")));
 }
 
+TEST(CodeNamesTest, ABlockTheCodeRunsMustBeInTheScriptItRunsIn) {
+  const TemporaryFolder folder;
+  const std::filesystem::path resources = folder.Path() / "resources", code = folder.Path() / "src";
+  for (const char* folder : {"Records", "SkeinFlowcharts"})
+    std::filesystem::create_directories(resources / folder);
+  std::filesystem::create_directories(code);
+  ASSERT_TRUE(Files::Write(resources / "Records/Welcome.yaml", "id: 1031\nflowchartId: 1031_Welcome"));
+  ASSERT_TRUE(Files::Write(resources / "SkeinFlowcharts/1031_Welcome.yaml",
+                           "VeskFlowchart: {blocks: {Talk: [], Wave: []}}"));
+  ASSERT_TRUE(Files::Write(code / "step.cpp", R"(
+static constexpr int WelcomeActivityId = 1031;
+static constexpr int kOtherActivity = 1032;
+void Find(NSceneController& scene) {
+  welcome = scene.GetGeneratedActivityControllerById(WelcomeActivityId);
+  other = scene.GetGeneratedActivityControllerById(kOtherActivity);
+}
+void Go() {
+  RunBlock(welcome, "Talk");
+  RunBlock(welcome, "Bow");
+  RunBlock(unknown, "Bow");
+  RunBlock(other, "Talk");
+}
+)"));
+  ASSERT_TRUE(Files::Write(code / "shop.cpp", R"(
+void RunBlock(std::string_view name) {
+  if (VeskFlowchart* script = NarrativeAssets::GetActiveFlowchart("Shop")) script->ExecuteBlock(name);
+}
+void Open() { RunBlock("Init"); }
+void Close() { RunBlock("Shut"); }
+)"));
+
+  Sources sources(resources);
+  sources.names.Declare("activity id", "1031");
+  sources.names.Declare("activity id", "1032");
+  sources.names.Declare("block", "Shop/Init");
+  ExpectCodeNames(code, sources);
+  sources.names.Compare(sources.problems);
+
+  EXPECT_THAT(sources.problems.Lines(),
+              UnorderedElementsAre(ContainsRegex(R"(step.cpp:10: unknown activity block "1031/Bow")"),
+                                   ContainsRegex(R"(step.cpp:12: unknown activity block "1032/Talk")"),
+                                   ContainsRegex(R"(shop.cpp:6: unknown block "Shop/Shut")")));
+}
+
 // Each line is scanned alone, with no records at all: what it names, or "" for a number that is no id.
 TEST(CodeNamesTest, IdsAreFoundOnlyInTheFormsThatCarryThem) {
   const struct {
