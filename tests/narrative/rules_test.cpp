@@ -148,6 +148,14 @@ NInteractionController:
 ---
 as: ./Script
 VeskFlowchart: {blocks: {Hello: [Stop]}})");
+  Write("Activities/Cove/1002_Offer", R"(rules: {hours: never}
+---
+as: ./Look
+NActivityController:
+DayAdInteractionController:
+---
+as: ./Script
+VeskFlowchart: {blocks: {Hello: [Stop]}})");
   Write("Places/Cove", R"(record: NSceneData
 id: 1
 sceneController: Places/Cove/Dates
@@ -161,9 +169,9 @@ ActivityAppearDateSetterSceneObject: {startDay: 1, startMonth: 2, endDay: 30, en
   Sources sources(folder.Path());
   CheckResources(sources);
   for (const char* message :
-       {"unknown spot", "a block Init", "nothing ends this wait", "needs a scene controller",
-        "a block SceneObjectCall", "its own number of hours", "2001 is not in this scene", "Dates/Someday",
-        "days of the calendar"})
+       {"unknown spot", "1001_Stuck needs a block Init", "1002_Offer needs a block Init",
+        "nothing ends this wait", "needs a scene controller", "a block SceneObjectCall",
+        "its own number of hours", "2001 is not in this scene", "Dates/Someday", "days of the calendar"})
     EXPECT_THAT(sources.problems.Lines(), Contains(HasSubstr(message)));
 }
 

@@ -25,6 +25,7 @@ constexpr std::string_view kGame = "Zuki";
 constexpr int kMostFlyingShells = 10;
 constexpr int kShellsThatRipenTheFarm = 3;
 constexpr int kQaItem = 171;
+constexpr const char* kQaBlock = "QA_Activity";
 constexpr int kFirstReset = 100, kLastReset = 199, kWipe = 999;
 
 void PayShells(int quantity, Vec3 origin) {
@@ -62,6 +63,7 @@ void ZukiPasswordController::Describe(Type<ZukiPasswordController>& type) {
   type.Operation("SendReward", &ZukiPasswordController::SendReward);
   type.Check([](const ZukiPasswordController&, Checker& check) {
     for (const std::string& block : StoryBlocks()) check.Expect("block", kCheatsFlowchart + ("/" + block));
+    check.Expect("block", kCheatsFlowchart + ("/" + std::string(kQaBlock)));
   });
 }
 
@@ -117,7 +119,7 @@ void ZukiPasswordController::PayBundle(const Quenlow::Http::RewardResponseData& 
     else if (quantity == kWipe)
       WipeAndQuit();
   } else if (type == "ZUKIGIVEITEM" && item && item->GetUnitsFromSaveManager() < 1) {
-    if (quantity == kQaItem) RunCheatBlock("QA_Activity");
+    if (quantity == kQaItem) RunCheatBlock(kQaBlock);
     SaveManager::SetPersistentVariable("Items", item->VariableCompositeName(), 1);
   } else if (type == "ZUKIREMOVEITEM" && item) {
     SaveManager::SetPersistentVariable("Items", item->VariableCompositeName(), 0);

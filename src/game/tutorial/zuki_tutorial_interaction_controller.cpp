@@ -51,11 +51,12 @@ void ZukiTutorialInteractionController::ContinueFlowChart(const std::string& blo
 }
 
 void ZukiTutorialInteractionController::FocusToPoint(int step) {
-  constexpr int kShellFarm = 1001;
-  constexpr int kZuki = 1004;
+  constexpr int kShellFarmActivity = 1001;
+  constexpr int kZukiActivity = 1004;
   const NSceneController* scene = NSceneManager::CurrentScene();
   if (!scene || (step != 1 && step != 2)) return;
-  if (auto* activity = scene->GetGeneratedActivityControllerById(step == 1 ? kShellFarm : kZuki))
+  if (auto* activity =
+          scene->GetGeneratedActivityControllerById(step == 1 ? kShellFarmActivity : kZukiActivity))
     Vesk::CameraDrag()->FocusSmoothly(*activity);
 }
 

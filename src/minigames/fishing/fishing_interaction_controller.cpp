@@ -23,7 +23,7 @@ using Self = FishingInteractionController;
 
 namespace {
 constexpr int kShellsId = 0;
-constexpr int kTrashId = 30;
+constexpr int kTrashItem = 30;
 
 // Despite its name, this is when the count of catches may start again.
 const PersistentVariable<DateTime> nextGameRefresh("0219d961-5541-43d3-a7e4-e8369e491fea", "Dates",
@@ -147,7 +147,7 @@ void FishingInteractionController::OnUserInteractionEnds(bool success) {
 
 Sprite FishingInteractionController::PictureOfCatch() const {
   if (IsFrom(currentItem, eInventoryType::Currency) && currentItem.itemId == kShellsId) return shellIcon;
-  if (IsFrom(currentItem, eInventoryType::Items) && currentItem.itemId == kTrashId) return trashIcon;
+  if (IsFrom(currentItem, eInventoryType::Items) && currentItem.itemId == kTrashItem) return trashIcon;
   return currentReward->Sprite();
 }
 

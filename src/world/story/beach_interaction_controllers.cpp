@@ -10,10 +10,10 @@ using DragDirection = Quenlow::Cameras::Drag::CameraDrag::DragDirection;
 
 namespace {
 constexpr int kBeach = 3;
-constexpr int kLitter = 3002;
-constexpr int kVisitor = 3003;
-constexpr int kSeller = 3006;
-constexpr int kCleaner = 3008;
+constexpr int kLitterActivity = 3002;
+constexpr int kVisitorActivity = 3003;
+constexpr int kSellerActivity = 3006;
+constexpr int kCleanerActivity = 3008;
 constexpr int kVisitArranged = 2;
 
 void AllowDragging(DragDirection direction) {
@@ -71,8 +71,8 @@ void BeachTapSignInteractionController::OnPointerClick(PointerEvent& event) {
 void BeachTapSignInteractionController::Travel() const {
   ForcedActivities cast;
   if (beachDirty.Value() == 1) {
-    if (beachCleaning.Value() == 0) cast = std::vector{kSeller, kLitter, kVisitor};
-    if (beachCleaning.Value() == 1) cast = std::vector{kCleaner, kLitter, kVisitor};
+    if (beachCleaning.Value() == 0) cast = std::vector{kSellerActivity, kLitterActivity, kVisitorActivity};
+    if (beachCleaning.Value() == 1) cast = std::vector{kCleanerActivity, kLitterActivity, kVisitorActivity};
   }
   NSceneManager::ChangeToScene(kBeach, cast);
 }

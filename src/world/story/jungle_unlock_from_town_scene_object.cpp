@@ -9,8 +9,8 @@
 
 namespace {
 constexpr int kTown = 2;
-constexpr int kGuide = 2159;
-constexpr int kOutfit = 82;
+constexpr int kGuideActivity = 2159;
+constexpr int kOutfitItem = 82;
 const PersistentVariable<int> kUnlocked("GhostActivities", "GhostActivities_36_JungleUnlocked");
 const PersistentVariable<int> kCanVisit("GhostActivities", "GhostActivities_37_CanVisitJungle");
 const PersistentVariable<int> kMissingItem("GhostActivities", "MissingItemIdJungleUnlock");
@@ -29,7 +29,7 @@ void JungleUnlockFromTownSceneObject::OnWake() {
   jungleUnlocked = kUnlocked.Value();
   if (jungleUnlocked == 0) kCanVisit.SetValue(StoryState::IsDark() ? 0 : 1);
 
-  explorerSuit = Follow("Items_82_ExplorersOutfit", kOutfit);
+  explorerSuit = Follow("Items_82_ExplorersOutfit", kOutfitItem);
   boots = Follow("Items_83_Boots", 83);
   kayak = Follow("Items_84_Kayak2", 84);
   gloves = Follow("Items_85_Gloves", 85);
@@ -58,7 +58,7 @@ JungleUnlockFromTownSceneObject::Variable* JungleUnlockFromTownSceneObject::Foll
 void JungleUnlockFromTownSceneObject::OnItemChanged(const Variable& item, int itemId) {
   missingItemId = kMissingItem.Value();
   kChangedCount.SetValue(item.GetValue<int>());
-  if (itemId == kOutfit || itemId == missingItemId) Start(GoToGuide());
+  if (itemId == kOutfitItem || itemId == missingItemId) Start(GoToGuide());
 }
 
 Routine JungleUnlockFromTownSceneObject::GoToGuide() {
@@ -69,5 +69,5 @@ Routine JungleUnlockFromTownSceneObject::GoToGuide() {
   Vesk::PopUp()->CloseAll();
   co_await Seconds(0.5);
   kCalledToGuide.SetValue(1);
-  NSceneManager::ChangeToScene(kTown, std::vector<int>(1, kGuide));
+  NSceneManager::ChangeToScene(kTown, std::vector<int>(1, kGuideActivity));
 }

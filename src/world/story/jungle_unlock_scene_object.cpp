@@ -28,14 +28,14 @@ REGISTER_TYPE(JungleUnlockSceneObject);
 void JungleUnlockSceneObject::Describe(Type<JungleUnlockSceneObject>& type) {
   using Self = JungleUnlockSceneObject;
   type.Base<NSceneObjectBase>();
-  type.Field("zukiMud", &Self::zukiMud).Names("activity id");
-  type.Field("zukiBoots", &Self::zukiBoots).Names("activity id");
-  type.Field("zukiDrown", &Self::zukiDrown).Names("activity id");
-  type.Field("zukiKayak", &Self::zukiKayak).Names("activity id");
-  type.Field("zukiSlide", &Self::zukiSlide).Names("activity id");
-  type.Field("zukiSwing", &Self::zukiSwing).Names("activity id");
-  type.Field("zukiMosco", &Self::zukiMosco).Names("activity id");
-  type.Field("zukiSpray", &Self::zukiSpray).Names("activity id");
+  type.Field("zukiMud", &Self::zukiMudActivity).Names("activity id");
+  type.Field("zukiBoots", &Self::zukiBootsActivity).Names("activity id");
+  type.Field("zukiDrown", &Self::zukiDrownActivity).Names("activity id");
+  type.Field("zukiKayak", &Self::zukiKayakActivity).Names("activity id");
+  type.Field("zukiSlide", &Self::zukiSlideActivity).Names("activity id");
+  type.Field("zukiSwing", &Self::zukiSwingActivity).Names("activity id");
+  type.Field("zukiMosco", &Self::zukiMoscoActivity).Names("activity id");
+  type.Field("zukiSpray", &Self::zukiSprayActivity).Names("activity id");
 }
 
 ForcedActivities JungleUnlockSceneObject::OnSceneLoadStart(ForcedActivities overwrittenActivities) {
@@ -71,13 +71,13 @@ void JungleUnlockSceneObject::ReadProgress() {
 std::optional<int> JungleUnlockSceneObject::StepActivity() const {
   switch (jungleUnlockSteps) {
     case 1:
-      return boots != 0 ? zukiBoots : zukiMud;
+      return boots != 0 ? zukiBootsActivity : zukiMudActivity;
     case 2:
-      return kayak != 0 ? zukiKayak : zukiDrown;
+      return kayak != 0 ? zukiKayakActivity : zukiDrownActivity;
     case 3:
-      return gloves != 0 ? zukiSwing : zukiSlide;
+      return gloves != 0 ? zukiSwingActivity : zukiSlideActivity;
     case 4:
-      return spray != 0 ? zukiSpray : zukiMosco;
+      return spray != 0 ? zukiSprayActivity : zukiMoscoActivity;
     default:
       return std::nullopt;
   }

@@ -24,12 +24,12 @@ class JungleUnlockSceneObject : public NSceneObjectBase {
   int jungleUnlockSteps = 0;
   int unlockedJungle = 0;
 
-  int zukiMud = 4011;
-  int zukiBoots = 4012;
-  int zukiDrown = 4013;
-  int zukiKayak = 4014;
-  int zukiSlide = 4015;
-  int zukiSwing = 4016;
-  int zukiMosco = 4017;
-  int zukiSpray = 4018;
+  int zukiMudActivity = 4011;
+  int zukiBootsActivity = 4012;
+  int zukiDrownActivity = 4013;
+  int zukiKayakActivity = 4014;
+  int zukiSlideActivity = 4015;
+  int zukiSwingActivity = 4016;
+  int zukiMoscoActivity = 4017;
+  int zukiSprayActivity = 4018;
 };

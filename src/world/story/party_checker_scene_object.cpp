@@ -7,12 +7,12 @@
 #include "narrative/records/n_activity_database.h"
 
 namespace {
-constexpr int kParty = 5015;
+constexpr int kPartyActivity = 5015;
 constexpr int kInvited = 10;
 const PersistentVariable<int> kNikoFriendship("Friendship", "Friendship_44_Niko");
 
 bool IsPartyDue() {
-  const NActivityData* party = NActivityDatabase::GetActivityById(kParty);
+  const NActivityData* party = NActivityDatabase::GetActivityById(kPartyActivity);
   return party && kNikoFriendship.Value() == kInvited &&
          party->ExclusionDependencies().AppearDateRange().StartDate() <= NTimeManager::CurrentTime();
 }
@@ -24,7 +24,7 @@ void PartyCheckerSceneObject::Describe(Type<PartyCheckerSceneObject>& type) { ty
 
 ForcedActivities PartyCheckerSceneObject::OnSceneLoadStart(ForcedActivities overwrittenActivities) {
   std::vector<int> forced = overwrittenActivities.value_or(std::vector<int>());
-  if (IsPartyDue()) forced.push_back(kParty);
+  if (IsPartyDue()) forced.push_back(kPartyActivity);
   return forced;
 }
 

@@ -1,6 +1,7 @@
 #include "world/story/patches.h"
 
 #include "engine/data/describe.h"
+#include "engine/data/resource_check.h"
 #include "framework/save/persistent_variable.h"
 #include "game/tutorial/zuki_tutorial_controller.h"
 #include "narrative/registry/vesk_flowchart.h"
@@ -15,6 +16,11 @@ int TierFor(int friendship) {
   if (friendship >= 2) return 2;
   return friendship == 1 ? 1 : 0;
 }
+
+// Both run it on every wake, so a script without it would leave the town out of order.
+void ExpectInit(const Handle<Quenlow::Dialogue::VeskFlowchart>& flowchart, Checker& check) {
+  if (flowchart) check.Expect("block", flowchart->GetNode().Name() + "/Init");
+}
 }  // namespace
 
 REGISTER_TYPE(GogoPatches);
@@ -22,6 +28,7 @@ REGISTER_TYPE(CharacterPatches);
 
 void GogoPatches::Describe(Type<GogoPatches>& type) {
   type.Base<NSceneObject>().Field("flowchart", &GogoPatches::flowchart);
+  type.Check([](const GogoPatches& patches, Checker& check) { ExpectInit(patches.flowchart, check); });
 }
 
 void GogoPatches::OnWake() {
@@ -31,6 +38,7 @@ void GogoPatches::OnWake() {
 
 void CharacterPatches::Describe(Type<CharacterPatches>& type) {
   type.Base<NSceneObject>().Field("flowchart", &CharacterPatches::flowchart);
+  type.Check([](const CharacterPatches& patches, Checker& check) { ExpectInit(patches.flowchart, check); });
 }
 
 void CharacterPatches::OnWake() {

@@ -13,22 +13,27 @@ using StoryState::ItemCount;
 
 namespace {
 constexpr int kLastStage = 5;
-constexpr int kZukiRests = 6010;
-constexpr int kBlockedDoor = 6060;
-constexpr int kSawnLogs = 6061;
-constexpr int kClearedDoor = 6062;
-constexpr int kPatchedLodge = 6063;
+constexpr int kZukiRestsActivity = 6010;
+constexpr int kBlockedDoorActivity = 6060;
+constexpr int kSawnLogsActivity = 6061;
+constexpr int kClearedDoorActivity = 6062;
+constexpr int kPatchedLodgeActivity = 6063;
 const PersistentVariable<int> kStage("GhostActivities", "GhostActivities_57_SkiLodgeProgress");
 
 bool InDiary(std::string_view entry) { return SaveManager::GetPersistentVariable<int>("Diary", entry) != 0; }
 
 // The work as it was left for the night, and Zuki resting beside it.
 std::vector<int> NightCast(int stage) {
-  if (stage <= 0) return {kZukiRests};
-  if (stage == 1) return {InDiary("Diary_193_ZukiSnowSaw") ? kSawnLogs : kBlockedDoor, kZukiRests};
-  if (stage == 2) return {InDiary("Diary_192_ZukiSnowChain") ? kClearedDoor : kSawnLogs, kZukiRests};
-  if (stage == 3) return {InDiary("Diary_194_ZukiRepair") ? kPatchedLodge : kClearedDoor, kZukiRests};
-  return {kPatchedLodge, kZukiRests};
+  if (stage <= 0) return {kZukiRestsActivity};
+  if (stage == 1)
+    return {InDiary("Diary_193_ZukiSnowSaw") ? kSawnLogsActivity : kBlockedDoorActivity, kZukiRestsActivity};
+  if (stage == 2)
+    return {InDiary("Diary_192_ZukiSnowChain") ? kClearedDoorActivity : kSawnLogsActivity,
+            kZukiRestsActivity};
+  if (stage == 3)
+    return {InDiary("Diary_194_ZukiRepair") ? kPatchedLodgeActivity : kClearedDoorActivity,
+            kZukiRestsActivity};
+  return {kPatchedLodgeActivity, kZukiRestsActivity};
 }
 
 bool HasWinterOutfit() { return ItemCount("Items_137_WinterOutfit") != 0; }

@@ -14,8 +14,8 @@
 using Quenlow::NarrativeEngine::WaitActivity;
 
 namespace {
-constexpr int kHomecoming = 1039;
-constexpr int kRescueBoat = 1040;
+constexpr int kHomecomingActivity = 1039;
+constexpr int kRescueBoatActivity = 1040;
 constexpr int kRescuedTier = 3;
 constexpr int kSettlingFrames = 3;
 constexpr int kMostLoadingFrames = 100;
@@ -71,8 +71,8 @@ void ZukiRescueInteractionController::UnlockAndOverride() {
 void ZukiRescueInteractionController::SetRescueBoatNextAppearDate() {
   const DateTime now = NTimeManager::CurrentTime();
   SetAppearStart(activityIDToSetAppearDate, now.AddHours(hoursFromNowForAppearDate));
-  SetAppearStart(kHomecoming, now);
-  SetAppearStart(kRescueBoat, now);
+  SetAppearStart(kHomecomingActivity, now);
+  SetAppearStart(kRescueBoatActivity, now);
 }
 
 Routine ZukiRescueInteractionController::WaitToREload() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "cook/sources.h"
 #include "platform/date_time.h"
@@ -51,12 +52,20 @@ void RequireBlock(Sources& sources, const Origin& user, const std::string& scrip
 void VerifyActivity(Sources& sources, const std::string& path) {
   const SourceValue& record = sources.documents.at(path);
   const SourceValue* look = FindDocument(sources, path + "/Look");
-  // Other tap handlers choose their own blocks, and may end a wait themselves.
-  if (!look || !(look->Find("NInteractionController") || look->Find("NarrativeInteractionController")))
-    return;
+  const auto handledBy = [&](const auto& handlers) {
+    return look && std::ranges::any_of(handlers, [&](const char* handler) { return look->Find(handler); });
+  };
+  // Each runs Init on a tap.
+  constexpr std::array kRunInit{"NInteractionController",          "NarrativeInteractionController",
+                                "BoostCrabsInteractionController", "BoostAdInteractionController",
+                                "DayAdInteractionController",      "NightAdInteractionController",
+                                "MonkeyAdInteractionControlle"};
   const std::string scriptName = TextOf(record, "flowchartId");
-  if (!scriptName.empty()) RequireBlock(sources, record.origin, scriptName, "Init");
+  if (!scriptName.empty() && handledBy(kRunInit)) RequireBlock(sources, record.origin, scriptName, "Init");
 
+  // Other tap handlers may end a wait themselves.
+  constexpr std::array kPlainTaps{"NInteractionController", "NarrativeInteractionController"};
+  if (!handledBy(kPlainTaps)) return;
   const SourceValue& rules = *record.Find("exclusions");
   if (TextOf(rules, "appearMode") != "OnlyShowThis" || rules.Find("overwrittenActivities")) return;
   const SourceValue* script = FindDocument(sources, "SkeinFlowcharts/" + scriptName);
