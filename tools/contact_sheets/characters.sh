@@ -40,19 +40,28 @@ done
 montage -label '%t' "$work"/zuki-{idle,read,sip,fish,hold}.png -tile 5x1 -geometry +4+4 -font Quicksand-Bold -pointsize 22 \
   -background '#f6e7c8' "$out/characters-zuki-props.png"
 
-# Everyone alone and labelled, twice the size, calm and then happy. Cells follow the cast scene's grid.
+# Everyone alone and labelled, calm and then happy: the cast scene shows one at a time, bigger.
 cast="Zuki Crab Zerod Tiki Boaris Gigi Daisy Gogo Dazi Otto Mumu Axolotl Platy Wawa Bubu Brad Gomi Pigmeos Eyessac Niko
 Pelican Manager"
-i=0
-for name in $cast; do
-  x=$((270 + (i % 4) * 135 - 202 - 67)) y=$((i / 4 * 158))
-  ((y > 795)) && y=795
-  for state in calm happy; do
-    convert "$work/$state.png" -crop "134x165+$x+$y" +repage -resize 200% "$work/$name-$state.png"
+script=$work/each.play
+{
+  for name in $cast; do
+    for state in calm happy; do
+      echo "restart"
+      echo "tap Solo"
+      echo "type \"$name\""
+      echo "key Return"
+      echo "tap State"
+      echo "type \"$state\""
+      echo "key Return"
+      echo "wait 1.5"
+      echo "shot $work/$name-$state.png"
+    done
   done
-  convert "$work/$name-calm.png" "$work/$name-happy.png" +append "$work/$name.png"
-  i=$((i + 1))
+} >"$script"
+"$drive" --scene Cast "$script" >/dev/null
+for name in $cast; do
+  convert "$work/$name-calm.png" "$work/$name-happy.png" -crop 460x460+40+210 +repage +append "$work/$name.png"
 done
 montage -label '%t' $(for name in $cast; do echo "$work/$name.png"; done) -tile 6x -geometry +4+4 -font Quicksand-Bold \
   -pointsize 26 -background '#f6e7c8' "$out/characters-each.png"
-
