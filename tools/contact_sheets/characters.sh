@@ -33,26 +33,32 @@ while read -r group states; do
     -background '#f6e7c8' "$out/characters-$group.png"
 done <<<"$groups"
 
-# Zuki stands first in the cast's top row; twice his size shows how each prop meets his paws.
-for state in idle read sip fish hold; do
-  convert "$work/$state.png" -crop 150x170+0+15 +repage -resize 200% "$work/zuki-$state.png"
-done
-montage -label '%t' "$work"/zuki-{idle,read,sip,fish,hold}.png -tile 5x1 -geometry +4+4 -font Quicksand-Bold -pointsize 22 \
-  -background '#f6e7c8' "$out/characters-zuki-props.png"
-
-# Everyone alone and labelled, twice the size, calm and then happy. Cells follow the cast scene's grid.
+# Everyone alone and labelled, calm and then happy, and Zuki with each of his props: the cast scene shows one at a
+# time, bigger, so that no neighbour comes into the picture.
 cast="Zuki Crab Zerod Tiki Boaris Gigi Daisy Gogo Dazi Otto Mumu Axolotl Platy Wawa Bubu Brad Gomi Pigmeos Eyessac Niko
 Pelican Manager"
-i=0
-for name in $cast; do
-  x=$((270 + (i % 4) * 135 - 202 - 67)) y=$((i / 4 * 158))
-  ((y > 795)) && y=795
-  for state in calm happy; do
-    convert "$work/$state.png" -crop "134x165+$x+$y" +repage -resize 200% "$work/$name-$state.png"
+script=$work/each.play
+{
+  for shot in $(for name in $cast; do echo "$name:calm $name:happy"; done) Zuki:idle Zuki:read Zuki:sip Zuki:fish \
+    Zuki:hold; do
+    name=${shot%:*} state=${shot#*:}
+    echo "restart"
+    echo "tap Solo"
+    echo "type \"$name\""
+    echo "key Return"
+    echo "tap State"
+    echo "type \"$state\""
+    echo "key Return"
+    echo "wait 1.5"
+    echo "shot $work/$name-$state.png"
   done
-  convert "$work/$name-calm.png" "$work/$name-happy.png" +append "$work/$name.png"
-  i=$((i + 1))
+} >"$script"
+"$drive" --scene Cast "$script" >/dev/null
+for name in $cast; do
+  convert "$work/$name-calm.png" "$work/$name-happy.png" -crop 460x460+40+210 +repage +append "$work/$name.png"
 done
 montage -label '%t' $(for name in $cast; do echo "$work/$name.png"; done) -tile 6x -geometry +4+4 -font Quicksand-Bold \
   -pointsize 26 -background '#f6e7c8' "$out/characters-each.png"
-
+for state in idle read sip fish hold; do convert "$work/Zuki-$state.png" -crop 460x460+40+210 +repage "$work/zuki-$state.png"; done
+montage -label '%t' "$work"/zuki-{idle,read,sip,fish,hold}.png -tile 5x1 -geometry +4+4 \
+  -font Quicksand-Bold -pointsize 22 -background '#f6e7c8' "$out/characters-zuki-props.png"

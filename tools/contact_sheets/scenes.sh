@@ -7,25 +7,31 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-# Id, name and the number of steps between the camera's edges (a slow 300-pixel drag is about six units).
-places="1 Cabin 5
-2 Town 5
-3 Beach 5
-4 Jungle 3
-5 Cave 3
-6 Lodge 3
-7 Green 3
-8 Hotel 2"
+# Id, name, the number of steps between the camera's edges (a slow 300-pixel drag is about six units), the day, and
+# the story's state that the place shows; ";" parts variables.
+places="1|Cabin|5|2030-03-11|
+2|Town|5|2030-03-11|
+3|Beach|5|2030-03-11|
+4|Jungle|3|2030-03-11|
+5|Cave|3|2030-03-11|
+5|Cave-party|3|2030-03-11|Friendship/Friendship_44_Niko 10;GhostActivities/GhostActivities_57_SkiLodgeProgress 6
+6|Lodge|3|2030-03-11|
+6|Lodge-mended|3|2030-03-11|GhostActivities/GhostActivities_57_SkiLodgeProgress 6;Friendship/Friendship_44_Niko 11
+7|Green|3|2030-03-11|
+7|Green-autumn|3|2031-10-22|Items/Items_82_ExplorersOutfit 1
+7|Green-winter|3|2031-12-20|Items/Items_82_ExplorersOutfit 1;Tiers/Tiers_40_XmasQuest 3
+8|Hotel|2|2030-03-11|"
 
-while read -r id name steps; do
+while IFS='|' read -r id name steps day vars; do
   for time in day night; do
-    case $time in day) now="2030-03-11 11:10:00" ;; night) now="2030-03-11 21:40:00" ;; esac
+    case $time in day) now="$day 11:10:00" ;; night) now="$day 21:40:00" ;; esac
     script=$work/$name-$time.play
     {
       echo "include $here/../../tests/play/after_tutorial.play"
       # With the beach and the jungle open, each place has its ordinary cast.
       echo "set var GhostActivities/GhostActivities_31_BeachSceneUnlocked 1"
       echo "set var GhostActivities/GhostActivities_36_JungleUnlocked 1"
+      [[ -n $vars ]] && tr ';' '\n' <<<"$vars" | sed 's/^/set var /'
       echo "go-to $id"
       echo "wait 1"
       for _ in 1 2 3 4; do echo "drag 40 500 500 500 0.3"; echo "wait 1.5"; done
