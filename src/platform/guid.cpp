@@ -20,6 +20,7 @@ bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 // 00112233-4455-6677-8899-aabbccddeeff. Blanks may stand anywhere, and a number may leave out its leading
 // zeros.
 std::optional<std::string> HyphenatedFromHexList(std::string_view text) {
+  if (!text.starts_with('{') || text.find_first_of("xX") == std::string_view::npos) return std::nullopt;
   std::string rest;
   for (char c : text)
     if (!std::isspace(static_cast<unsigned char>(c))) rest += c;
