@@ -12,7 +12,8 @@ struct Guid {
   static Guid New();
   // Makes New() repeatable for the rest of the run. It never draws on the shared random generator.
   static void Seed(uint64_t seed);
-  // Takes 32 hex digits in either case, with or without the hyphens, and with or without braces.
+  // Takes 32 hex digits in either case, with or without the hyphens, bare or in braces or parentheses, and
+  // the C form of braced hex numbers. Blanks around it are ignored.
   static std::optional<Guid> Parse(std::string_view text);
 
   // Lower case, with hyphens.

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "platform/guid.h"
 #include "platform/md5.h"
 #include "platform/number_text.h"
 #include "platform/text_tools.h"
@@ -84,6 +85,33 @@ TEST(TextTools, EncodesForTheWeb) {
   EXPECT_EQ(TextTools::EncodeForm({{"a b", "1&2"}, {"c", ""}}), "a+b=1%262&c=");
   EXPECT_EQ(TextTools::UrlUnescape("a+%zz%C3%B1"), "a %zzñ");
   EXPECT_EQ(Md5::Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST(Guids, AreReadInEveryStandardForm) {
+  const std::string kText = "0123abcd-4567-89ef-0a1b-2c3d4e5f6789";
+  const struct {
+    const char* text;
+    bool read;
+  } cases[] = {
+      {"0123ABCD-4567-89EF-0A1B-2C3D4E5F6789", true},
+      {"0123abcd456789ef0a1b2c3d4e5f6789", true},
+      {"{0123abcd-4567-89ef-0a1b-2c3d4e5f6789}", true},
+      {"(0123abcd-4567-89ef-0a1b-2c3d4e5f6789)", true},
+      {" \t0123abcd-4567-89ef-0a1b-2c3d4e5f6789\n", true},
+      {"{0X0123abcd,0x4567,0x89EF,{0x0a,0x1b,0x2c,0x3d,0x4e,0x5f,0x67,0x89}}", true},
+      {"{ 0x123abcd, 0x4567, 0x89ef, { 0xa, 0x1b, 0x2c, 0x3d, 0x4e, 0x5f, 0x67, 0x89 } }", true},
+      {"", false},
+      {"0123abcd-4567-89ef-0a1b-2c3d4e5f678", false},
+      {"0123abcd-4567-89ef-0a1b-2c3d4e5f678g", false},
+      {"(0123abcd-4567-89ef-0a1b-2c3d4e5f6789}", false},
+      {"{0x0123abcd,0x4567,0x89ef,{0x0a,0x1b,0x2c,0x3d,0x4e,0x5f,0x67}}", false},
+      {"{0x0123abcd,0x4567,0x89ef,{0x0a,0x1b,0x2c,0x3d,0x4e,0x5f,0x67,0x189}}", false},
+      {"{0x0123abcd,0x4567,0x89ef,{0x0a,0x1b,0x2c,0x3d,0x4e,0x5f,0x67,0x89}}x", false},
+  };
+  for (const auto& [text, read] : cases) {
+    const std::optional<Guid> guid = Guid::Parse(text);
+    EXPECT_EQ(guid ? guid->ToString() : "", read ? kText : "") << text;
+  }
 }
 
 }  // namespace

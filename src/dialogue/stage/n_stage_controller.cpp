@@ -42,9 +42,8 @@ NStageController* NStageController::Current() {
 }
 
 Node* NStageController::Anchor(ScreenAlign align) const {
-  for (const auto& [name, anchor] : positions)
-    if (name == EnumName(align)) return anchor.Get();
-  return nullptr;
+  const Handle<Node>* anchor = positions.Find(align);
+  return anchor ? anchor->Get() : nullptr;
 }
 
 Vec3 NStageController::GetStagePosition(ScreenAlign align) const {

@@ -27,7 +27,7 @@ class SetXPositionAspectRatioDependant : public Component {
 // The places at which actors stand to speak. It hangs from the camera.
 class NStageController : public Component {
  public:
-  using PositionNameTransform = OrderedMap<std::string, Handle<Node>>;
+  using PositionNameTransform = OrderedMap<ScreenAlign, Handle<Node>>;
 
   static void Describe(Type<NStageController>& type);
   // The game manager's, or else any in the scene. May be null.
