@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/node.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
@@ -20,6 +22,7 @@
 #include "narrative/scenes/n_scene_manager.h"
 #include "narrative/tutorial/tutorial_manager.h"
 #include "platform/preferences.h"
+#include "platform/standins/ad_stand_in.h"
 #include "services/camera/camera_drag.h"
 #include "services/hub/vesk.h"
 #include "services/popups/popup_navigation_controller.h"
@@ -149,6 +152,40 @@ TEST_F(HudTest, ARewardIsPaidOnceHoweverItsPopupGoes) {
   OfferTenShells();
   Restart();
   EXPECT_EQ(ShellCountUp::Shells(), 10) << "quitting";
+}
+
+// Only this button writes these entries; damaged ones must neither take shells away nor overflow the count.
+TEST_F(HudTest, DamagedFreeShellsEntriesAreReadWithinTheirRanges) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const struct {
+    int reward, left;
+    std::string shown;
+  } cases[] = {{kMost, 99, "5/5"}, {-1000, -3, "0/5"}, {81, 5, "5/5"}, {39, 2, "2/5"}};
+  for (const auto& [reward, left, shown] : cases) {
+    SCOPED_TRACE(reward);
+    Preferences::SetString("freeshells_reload_time", NTimeManager::CurrentTime().AddDays(1).ToString());
+    Preferences::SetInt("next_iap_reward", reward);
+    Preferences::SetInt("user_ads_remaining", left);
+    ShellCountUp::Variable().SetValue(100);
+    MenuController::instance()->OpenMenu();
+    Wait(0.5);
+    Node& button = *World::FindByName("FreeShells");
+    EXPECT_EQ(button.FindChild("VideosLeft/Count")->Get<TextView>()->Text(), shown);
+
+    button.Get<Button>()->Click();
+    AdStandIn::Advance(60);
+    AdStandIn::Close();
+    Wait(0.5);
+    const int paid = ShellCountUp::Variable().GetValue<int>() - 100;
+    if (shown == "0/5") {
+      EXPECT_EQ(paid, 0);
+    } else {
+      EXPECT_GE(paid, 40);
+      EXPECT_LE(paid, 80);
+    }
+    Vesk::PopUp()->CloseAll();
+    Wait(0.5);
+  }
 }
 
 // A gain waits for the flying shells and a loss does not, so the older count ends last.

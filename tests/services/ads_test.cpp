@@ -1,3 +1,4 @@
+#include <limits>
 #include <ranges>
 
 #include <fmt/format.h>
@@ -228,6 +229,18 @@ TEST_F(AdsTest, OfferwallCreditIsPaidOnlyWhenCollected) {
   credits[0]();
   EXPECT_EQ(shells.GetValue<int>(), 125);
   EXPECT_THAT(Attributed("RewardAmount"), ElementsAre("25"));
+}
+
+TEST_F(AdsTest, ACreditTooLargeForThePurseFillsIt) {
+  Open();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  VariableBase& shells = *SaveManager::FindVariable("Currency/Currency_0_Shells");
+  shells.SetValue(kMost - 10);
+  ads->onOfferwallCreditAvaible.Add(
+      [&](ToolAdsManager::PayOperation pay, int amount) { pay(shells, amount); });
+  OfferwallStandIn::Post({.kind = Offerwall::Notice::Kind::CurrencyEarned, .amount = kMost});
+  Frames(2);
+  EXPECT_EQ(shells.GetValue<int>(), kMost);
 }
 
 TEST_F(AdsTest, AReloadedSceneLeavesOneOfferwallAdapterWhichShowsOnlyItsOwnPlacement) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "framework/save/save_manager.h"
 #include "platform/clock.h"
 #include "platform/engine_analytics.h"
@@ -136,6 +138,14 @@ TEST_F(AnalyticsTest, SessionMilestonesIgnoreTheGate) {
   }
   EXPECT_THAT(sentSoFar, ElementsAre(0, 1, 1, 2, 2, 2, 2, 3, 3));
   EXPECT_THAT(Tokens(), ElementsAre("second", "fourth", "eighth"));
+}
+
+TEST_F(AnalyticsTest, ASessionCountAtItsLimitStaysThere) {
+  Preferences::SetInt("TotalSessions", std::numeric_limits<int>::max());
+  Spawn("AttributionSessionTracking: {}");
+  Wait(3.1);
+  EXPECT_EQ(Preferences::GetInt("TotalSessions"), std::numeric_limits<int>::max());
+  EXPECT_THAT(Tokens(), IsEmpty());
 }
 
 TEST_F(AnalyticsTest, OptingOutStopsTheEnginesAnalyticsAndForgetsTheDevice) {

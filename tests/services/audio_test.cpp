@@ -194,6 +194,19 @@ TEST_F(AudioTest, StoredLevelsSetTheMixerAndAtZeroOnlyNamedEffectsStart) {
   EXPECT_EQ(audio->GetVolumeForTrack(ACollectionGroup::SFX), -3);
 }
 
+TEST_F(AudioTest, ADamagedLevelIsReadWithinItsRange) {
+  const std::pair<float, float> cases[] = {{NAN, 0}, {-3, -55}, {4, 0}, {0.5f, -27.5f}};
+  for (const auto& [stored, decibels] : cases) {
+    Preferences::SetFloat("SFX", stored);
+    audio->Init();
+    EXPECT_EQ(audio->GetVolumeForTrack(ACollectionGroup::SFX), decibels) << stored;
+  }
+  Preferences::SetFloat("SFX", NAN);
+  audio->PlaySoundFromCollection(ACollectionType::Miaus);
+  ASSERT_THAT(Sources(), testing::SizeIs(1));
+  EXPECT_EQ(Sources()[0]->Volume(), 1);
+}
+
 TEST_F(AudioTest, ReplacedAndStoppedLayersFreeTheirSources) {
   SoundId layer = 0;
   for (int change = 0; change < 6; ++change) {

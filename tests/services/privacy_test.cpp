@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/text/text_view.h"
 #include "engine/ui/slider.h"
 #include "platform/clock.h"
@@ -5,6 +7,7 @@
 #include "platform/standins/service_log.h"
 #include "services/popups/popup_navigation_controller.h"
 #include "services/privacy/age_gate.h"
+#include "services/privacy/ccpa.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -49,6 +52,22 @@ TEST_F(PrivacyTest, TheAgeGateShowsStoresAndReportsTheAge) {
     EXPECT_FALSE(gate.IsActive());
   }
   EXPECT_EQ(std::ranges::count(EngineEvents(), "AgeGate_Show"), std::ssize(cases));
+}
+
+// Only the switches write these, as 0 or 1; a damaged entry must still not open the gate.
+TEST_F(PrivacyTest, AnyRefusalClosesTheGateWhateverTheOtherSays) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const struct {
+    int gdpr, ccpa;
+    bool allowed;
+  } cases[] = {{0, 0, true},   {-5, 0, true},         {1, 0, false},     {0, 1, false},     {-1, 1, false},
+               {1, -1, false}, {kMost, kMost, false}, {kMost, 0, false}, {-kMost, 2, false}};
+  Preferences::SetInt("PlayerAge", 30);
+  for (const auto& [gdpr, ccpa, allowed] : cases) {
+    Preferences::SetInt("GDPR_NonConsent", gdpr);
+    Preferences::SetInt("CCPA_NonConsent", ccpa);
+    EXPECT_EQ(CCPA::AllowsAnalytics(), allowed) << gdpr << ", " << ccpa;
+  }
 }
 
 TEST_F(PrivacyTest, TheTrackingPromptRecordsEitherAnswer) {

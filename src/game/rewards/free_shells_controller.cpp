@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/node.h"
 #include "engine/data/describe.h"
 #include "engine/text/text_view.h"
@@ -55,7 +57,7 @@ void FreeShellsController::OnEnable() {
 
 void FreeShellsController::Configure() {
   if (RefillTime() <= NTimeManager::CurrentTime()) Preferences::SetInt(ADSREMAINING_KEY, maxNumberOfAds);
-  adsRemaining = Preferences::GetInt(ADSREMAINING_KEY);
+  adsRemaining = std::clamp(Preferences::GetInt(ADSREMAINING_KEY), 0, std::max(0, maxNumberOfAds));
 
   rewardText->SetText(std::to_string(nextRewardAmmount()));
   adsRemainingText->SetText(fmt::format("{}/5", adsRemaining));
@@ -79,8 +81,11 @@ Routine FreeShellsController::CountDown() {
   Configure();
 }
 
+// A stored reward that no draw could give is damaged, and could take shells away or overflow the count.
 int FreeShellsController::nextRewardAmmount() const {
-  if (!Preferences::HasKey(NEXTREWARD)) DrawNextReward();
+  const int stored = Preferences::GetInt(NEXTREWARD, -1);
+  if (!Preferences::HasKey(NEXTREWARD) || stored < rewardAmmount.x || stored > rewardAmmount.y)
+    DrawNextReward();
   return Preferences::GetInt(NEXTREWARD);
 }
 

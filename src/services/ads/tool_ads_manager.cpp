@@ -1,5 +1,8 @@
 #include "services/ads/tool_ads_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/node.h"
 #include "engine/data/describe.h"
 #include "framework/save/save_manager.h"
@@ -149,7 +152,10 @@ void ToolAdsManager::Paid(VariableBase& currency, int amount) {
   const Fields fields = {{"Placement", "Offerwall"}, {"RewardAmount", std::to_string(amount)}};
   Attribution::TrackEvent({Tokens::Offerwall_AD_Android, fields});
   AnalyticsManager::SendEvents("Ad_Offerwall", {{"RewardAmount", amount}});
-  currency.SetValue(currency.GetValue<int>() + amount);
+  // The amount comes from outside; a purse that would overflow is full instead.
+  const int64_t sum = int64_t{currency.GetValue<int>()} + amount;
+  currency.SetValue(static_cast<int>(
+      std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 void ToolAdsManager::LoadSurvey(Action opened, Action closed) {

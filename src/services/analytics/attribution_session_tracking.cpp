@@ -1,5 +1,7 @@
 #include "services/analytics/attribution_session_tracking.h"
 
+#include <limits>
+
 #include "engine/data/describe.h"
 #include "platform/attribution.h"
 #include "platform/preferences.h"
@@ -20,5 +22,6 @@ void AttributionSessionTracking::CountSession() const {
   for (size_t index = 0; index < std::min(itteratorToSendMetric.size(), attributionEventToSend.size());
        ++index)
     if (itteratorToSendMetric[index] == session) Attribution::TrackEvent({attributionEventToSend[index]});
-  Preferences::SetInt(kTotalSessionsKey, session + 1);
+  // A damaged count at the limit stays there.
+  if (session < std::numeric_limits<int>::max()) Preferences::SetInt(kTotalSessionsKey, session + 1);
 }

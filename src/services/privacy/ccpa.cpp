@@ -18,8 +18,9 @@ bool PrivacyKeys::Contains(std::string_view key) {
 
 bool CCPA::isMinor() { return Preferences::GetInt(kPlayerAge) < kAgeOfConsent; }
 
+// Each refusal counts alone: added up, a damaged entry could cancel the other out, or overflow.
 bool CCPA::AllowsAnalytics() {
-  return Preferences::GetInt(kGdprNonConsent) + Preferences::GetInt(kCcpaNonConsent) <= 0 && !isMinor();
+  return Preferences::GetInt(kGdprNonConsent) <= 0 && Preferences::GetInt(kCcpaNonConsent) <= 0 && !isMinor();
 }
 
 bool CCPA::isGDPR() { return Preferences::GetInt(kGdprOut) != 0; }
