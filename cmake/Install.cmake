@@ -1,6 +1,6 @@
-# The game finds its resources in ../share/zukiholm beside its program, so these folders are fixed.
+# The game finds its resources in ../share/games/zukiholm beside its program, so these folders are fixed.
 install(TARGETS zukiholm RUNTIME DESTINATION bin)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/resources/ DESTINATION share/zukiholm)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/resources/ DESTINATION share/games/zukiholm)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/zukiholm.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/icon/window.svg DESTINATION share/icons/hicolor/scalable/apps
         RENAME zukiholm.svg)
