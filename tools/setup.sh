@@ -1,5 +1,10 @@
 # Shared by ./play and ./check, which source it from the project's root.
 
+tell_root() {
+  echo "Could not install them. As root, run this, then try again:" >&2
+  echo "  apt-get install --no-install-recommends $*" >&2
+}
+
 # install_packages [section...]: installs whatever is missing from the top of packages.txt and those sections.
 install_packages() {
   local wanted missing=() package as_root=()
@@ -16,9 +21,13 @@ install_packages() {
   [ ${#missing[@]} -gt 0 ] || return 0
 
   echo "Installing: ${missing[*]}"
-  [ "$(id -u)" = 0 ] || as_root=(sudo)
-  "${as_root[@]}" apt-get update
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  if [ "$(id -u)" != 0 ]; then
+    command -v sudo >/dev/null || { tell_root "${missing[@]}"; return 1; }
+    as_root=(sudo)
+  fi
+  "${as_root[@]}" apt-get update &&
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" ||
+    { tell_root "${missing[@]}"; return 1; }
 }
 
 # run_tests FOLDER: all tests of that build, with no display and no sound device.

@@ -25,7 +25,8 @@ fs::path FindResourceFolder() {
   std::error_code ignored;
   fs::path programFolder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
   fs::path beside = programFolder / "resources";
-  fs::path installed = programFolder.parent_path() / "share" / "zukiholm";
+  // Not share/zukiholm: installed under ~/.local, that is where the island is saved.
+  fs::path installed = programFolder.parent_path() / "share" / "games" / "zukiholm";
   return !fs::exists(beside, ignored) && fs::exists(installed, ignored) ? installed : beside;
 }
 

@@ -13,7 +13,7 @@ namespace Files {
 
 // Without a Platform this is a temporary folder that goes when the run ends.
 const std::filesystem::path& DataFolder();
-// `resources` beside the program, or ../share/zukiholm when installed.
+// `resources` beside the program, or ../share/games/zukiholm when installed.
 const std::filesystem::path& ResourceFolder();
 // $XDG_DATA_HOME/zukiholm, or its usual place under the home folder.
 std::filesystem::path DefaultDataFolder();
