@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+// What the OpenGL layer has seen since the process began.
+struct GlCounts {
+  int64_t drawCalls = 0;
+  int64_t swaps = 0;
+  double driverSeconds = 0;
+};
