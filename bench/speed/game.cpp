@@ -11,6 +11,7 @@
 #include "app/game_run.h"
 #include "drive/driver.h"
 #include "drive/script.h"
+#include "framework/save/save_controller.h"
 #include "narrative/scenes/n_scene_manager.h"
 #include "platform/files.h"
 #include "services/hub/vesk.h"
@@ -18,6 +19,7 @@
 #include "speed/runs.h"
 
 using Quenlow::NarrativeEngine::NSceneManager;
+using Quenlow::ReroRarededed::SaveController;
 
 namespace {
 
@@ -25,8 +27,14 @@ struct Frame {
   FrameCost cost;
   // Whether the wipe covered the screen before or after it: a scene change happens under it.
   bool covered = false;
+  // Once the save that follows the wipe's opening has gone to disk, and before anything covers the screen
+  // again.
+  bool idle = false;
   int place = 0;
 };
+
+// The save waits three seconds after a change, and its commit one more.
+constexpr int kSettlingFrames = 5 * 60;
 
 float FadeNow() {
   const auto transitions = Vesk::Transitions();
@@ -65,14 +73,21 @@ std::vector<Frame> Play(const std::filesystem::path& script) {
   Driver driver(options, scene, true);
   std::vector<Frame> frames;
   FrameMeter meter;
-  bool coveredBefore = false;
+  bool coveredBefore = false, idle = false;
+  int settled = 0;
   driver.beforeFrame = [&] {
     coveredBefore = FadeNow() >= 1;
+    // The save that follows a change is the change's work.
+    idle = settled > kSettlingFrames && !SaveController::dirty();
+    TraceAllocations(idle);
     meter.Begin();
   };
   driver.afterFrame = [&] {
     const FrameCost cost = meter.End();
-    frames.push_back({cost, coveredBefore || FadeNow() >= 1, NSceneManager::CurrentSceneId()});
+    TraceAllocations(false);
+    const bool covered = coveredBefore || FadeNow() >= 1;
+    settled = covered ? 0 : settled + 1;
+    frames.push_back({cost, covered, idle && !covered, NSceneManager::CurrentSceneId()});
   };
   RunScriptFile(driver, script);
   driver.FailOnErrors();
@@ -124,14 +139,10 @@ struct Place {
   int64_t allocations = 0, mostDrawCalls = 0;
 };
 
-// Idle frames come a second after the wipe has opened, and before anything covers the screen again.
 std::map<int, Place> IdlePlaces(const std::vector<Frame>& frames) {
-  constexpr int kSettling = 60;
   std::map<int, Place> places;
-  int settled = 0;
   for (const Frame& frame : frames) {
-    settled = frame.covered ? 0 : settled + 1;
-    if (settled <= kSettling || frame.place == 0) continue;
+    if (!frame.idle || frame.place == 0) continue;
     Place& place = places[frame.place];
     ++place.frames;
     place.ownSeconds += frame.cost.OwnSeconds();
@@ -149,7 +160,8 @@ void ReportBusiest(const std::vector<Frame>& frames) {
   for (const auto& [id, place] : places) {
     Report(fmt::format("place{}_own_ms", id), ownMs(place));
     Report(fmt::format("place{}_fps", id), place.frames / place.seconds);
-    Report(fmt::format("place{}_allocations", id), static_cast<double>(place.allocations) / place.frames);
+    Report(fmt::format("place{}_allocations", id), static_cast<double>(place.allocations));
+    Report(fmt::format("place{}_frames", id), place.frames);
     Report(fmt::format("place{}_draw_calls", id), static_cast<double>(place.mostDrawCalls));
   }
   const auto busiest = std::ranges::max_element(

@@ -3,9 +3,9 @@
 
 #include <dlfcn.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 
 #include "speed/gl_count.h"
 
@@ -30,11 +30,16 @@ F Real(const char* name) {
   return get ? reinterpret_cast<F>(get(reinterpret_cast<const unsigned char*>(name))) : nullptr;
 }
 
+// The calling thread's processor time, so that a busy machine taking the processor away costs nothing.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 struct InDriver {
-  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-  ~InDriver() {
-    counts.driverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
+  double start = ThreadSeconds();
+  ~InDriver() { counts.driverSeconds += ThreadSeconds() - start; }
 };
 
 // One wrapper for each name: it times the real call, and counts it if it draws.

@@ -20,7 +20,7 @@ constexpr int kRounds = 3;
 using Figures = std::map<std::string, double>;
 
 // Runs the program with those arguments after the moment it was started, and gathers the figures it prints.
-// Without pixels, OpenGL takes every call and draws nothing, which spares long scripts the rasterising.
+// Without pixels, OpenGL takes every call and draws nothing: what is left is the main thread's own work.
 Figures Measure(const std::string& program, std::vector<std::string> arguments, bool pixels = true) {
   int ends[2];
   if (pipe(ends) != 0) throw std::runtime_error("Cannot make a pipe");
@@ -77,12 +77,16 @@ void PrintTable(const std::vector<Row>& rows) {
                row.passes ? "pass" : "MISS");
 }
 
-void PrintPlaces(Figures& places) {
-  fmt::print("\nIdle places (own ms a frame, frames a second, allocations a frame, most draw calls)\n");
-  for (int id = 1; places.contains(fmt::format("place{}_own_ms", id)); ++id)
-    fmt::print("  place {}: {:6.3f} ms  {:6.1f} fps  {:6.1f}  {:4.0f}\n", id,
-               places[fmt::format("place{}_own_ms", id)], places[fmt::format("place{}_fps", id)],
-               places[fmt::format("place{}_allocations", id)], places[fmt::format("place{}_draw_calls", id)]);
+void PrintPlaces(Figures& places, Figures& drawn) {
+  fmt::print(
+      "\nIdle places: main thread a frame, allocations, most draw calls; frames a second when drawn\n");
+  for (int id = 1; places.contains(fmt::format("place{}_own_ms", id)); ++id) {
+    const auto figure = [&](Figures& figures, const char* name) {
+      return figures[fmt::format("place{}_{}", id, name)];
+    };
+    fmt::print("  place {}: {:6.3f} ms  {:4.0f}  {:4.0f}  {:6.1f} fps\n", id, figure(places, "own_ms"),
+               figure(places, "allocations"), figure(places, "draw_calls"), figure(drawn, "fps"));
+  }
 }
 
 }  // namespace
@@ -112,8 +116,9 @@ int main(int argc, char** argv) try {
   fmt::print(stderr, "The bare loop, then the game's start, {} times each\n", kRounds);
   Figures bare = Best(ZUKI_BARE, {});
   Figures start = Best(game, {"start"});
-  fmt::print(stderr, "Every place\n");
-  Figures places = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/places.play", "busiest"});
+  fmt::print(stderr, "Every place, drawn and not\n");
+  Figures drawn = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/places.play", "busiest"});
+  Figures places = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/places.play", "busiest"}, false);
   fmt::print(stderr, "The tutorial\n");
   Figures tutorial = Measure(game, {"play", ZUKI_PLAY_SCRIPTS "/tutorial.play", "-"}, false);
   fmt::print(stderr, "The journey\n");
@@ -121,10 +126,17 @@ int main(int argc, char** argv) try {
   fmt::print(stderr, "Minimised\n");
   Figures minimised = Measure(game, {"minimised"});
 
+  // The main thread's figures come from the run without pixels, the frame rate and memory from the drawn one.
   const int busiest = static_cast<int>(places["busiest"]);
-  const auto at = [&](const char* figure) { return places[fmt::format("place{}_{}", busiest, figure)]; };
+  const auto at = [&](Figures& figures, const char* figure) {
+    return figures[fmt::format("place{}_{}", busiest, figure)];
+  };
+  std::pair<int, double> mostCalls{0, 0};
+  for (int id = 1; places.contains(fmt::format("place{}_draw_calls", id)); ++id)
+    if (places[fmt::format("place{}_draw_calls", id)] > mostCalls.second)
+      mostCalls = {id, places[fmt::format("place{}_draw_calls", id)]};
   const double startRatio = start["first_frame_ms"] / bare["first_frame_ms"];
-  const double extraMb = places["peak_mb"] - bare["peak_mb"];
+  const double extraMb = drawn["peak_mb"] - bare["peak_mb"];
   const double changeMs = std::max({places["change_ms"], tutorial["change_ms"], journey["change_ms"]});
   const double minimisedPercent = minimised["core_percent"];
   std::vector<Row> rows{
@@ -133,16 +145,19 @@ int main(int argc, char** argv) try {
                    startRatio),
        "1.3x", startRatio <= 1.3},
       {"peak memory after visiting all places",
-       fmt::format("{:.0f} MB - bare {:.0f} MB = {:.0f} MB", places["peak_mb"], bare["peak_mb"], extraMb),
+       fmt::format("{:.0f} MB - bare {:.0f} MB = {:.0f} MB", drawn["peak_mb"], bare["peak_mb"], extraMb),
        "+100 MB", extraMb <= 100},
-      {fmt::format("busiest place ({}), main thread without OpenGL", busiest),
-       fmt::format("{:.3f} ms a frame", at("own_ms")), "0.5 ms", at("own_ms") <= 0.5},
-      {"  allocations while idle", fmt::format("{:.1f} a frame", at("allocations")), "0",
-       at("allocations") == 0},
-      {"  draw calls", fmt::format("{:.0f}", at("draw_calls")), "30", at("draw_calls") <= 30},
+      {fmt::format("busiest place ({}), main thread", busiest),
+       fmt::format("{:.3f} ms a frame", at(places, "own_ms")), "0.5 ms", at(places, "own_ms") <= 0.5},
+      {"  allocations while idle",
+       fmt::format("{:.0f} in {:.0f} frames", at(places, "allocations"), at(places, "frames")), "0",
+       at(places, "allocations") == 0},
+      {"  draw calls", fmt::format("{:.0f}", at(places, "draw_calls")), "30", at(places, "draw_calls") <= 30},
+      {fmt::format("  draw calls, most of any place ({})", mostCalls.first),
+       fmt::format("{:.0f}", mostCalls.second), "30", mostCalls.second <= 30},
       {fmt::format("busiest place at {}x{}, software OpenGL", kWidth, kHeight),
-       fmt::format("{:.0f} frames a second (bare {:.0f})", at("fps"), 1000 / bare["frame_ms"]), "60 fps",
-       at("fps") >= 60},
+       fmt::format("{:.0f} frames a second (bare {:.0f})", at(drawn, "fps"), 1000 / bare["frame_ms"]),
+       "60 fps", at(drawn, "fps") >= 60},
       {"scene change, work under the fade", fmt::format("{:.1f} ms", changeMs), "50 ms", changeMs <= 50},
   };
   for (auto& [name, figures] : {std::pair{"tutorial", &tutorial}, {"journey", &journey}}) {
@@ -154,7 +169,7 @@ int main(int argc, char** argv) try {
   rows.push_back(
       {"minimised", fmt::format("{:.2f}% of a core", minimisedPercent), "1%", minimisedPercent < 1});
   PrintTable(rows);
-  PrintPlaces(places);
+  PrintPlaces(places, drawn);
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "zukiholm-speed: {}\n", error.what());

@@ -1,8 +1,10 @@
 #include "speed/measure.h"
 
 #include <dlfcn.h>
+#include <execinfo.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -13,6 +15,16 @@ namespace {
 
 // Per thread, so that only the main thread's frames are counted.
 thread_local int64_t allocations = 0;
+thread_local bool tracing = false;
+
+void Trace() {
+  tracing = false;
+  void* frames[24];
+  const int depth = backtrace(frames, 24);
+  fmt::print(stderr, "allocation:\n");
+  backtrace_symbols_fd(frames + 2, depth - 2, STDERR_FILENO);
+  tracing = true;
+}
 
 }  // namespace
 
@@ -32,7 +44,15 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 int64_t Allocations() { return allocations; }
+
+void TraceAllocations(bool on) { tracing = on && std::getenv("ZUKI_SPEED_TRACE"); }
 
 GlCounts GlSoFar() {
   using Counts = const GlCounts* (*)();
@@ -55,17 +75,19 @@ void FrameMeter::Begin() {
   gl = GlSoFar();
   allocations = Allocations();
   start = NowSeconds();
+  threadStart = ThreadCpuSeconds();
 }
 
 FrameCost FrameMeter::End() const {
-  const double end = NowSeconds();
+  const double end = NowSeconds(), threadEnd = ThreadCpuSeconds();
   const GlCounts now = GlSoFar();
-  return {end - start, now.driverSeconds - gl.driverSeconds, now.drawCalls - gl.drawCalls,
-          Allocations() - allocations};
+  return {end - start, threadEnd - threadStart, now.driverSeconds - gl.driverSeconds,
+          now.drawCalls - gl.drawCalls, Allocations() - allocations};
 }
 
 [[gnu::noinline]] void* operator new(size_t size) {
   ++allocations;
+  if (tracing) Trace();
   if (void* memory = std::malloc(size)) return memory;
   throw std::bad_alloc();
 }

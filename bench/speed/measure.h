@@ -10,9 +10,12 @@
 // Seconds on the steady clock, which all processes share.
 double NowSeconds();
 double CpuSeconds();
+double ThreadCpuSeconds();
 double PeakMegabytes();
-// Operator new calls in this process so far.
+// Operator new calls on this thread so far.
 int64_t Allocations();
+// With ZUKI_SPEED_TRACE set, prints where each allocation on this thread comes from until it is turned off.
+void TraceAllocations(bool on);
 // Zero until SDL has opened OpenGL through the counting layer.
 GlCounts GlSoFar();
 
@@ -21,11 +24,12 @@ void Report(std::string_view name, double value);
 
 // What a frame cost, from the differences of the counters on either side of it.
 struct FrameCost {
-  double seconds = 0, driverSeconds = 0;
+  // Wall time, and the main thread's time on the processor, part of it inside OpenGL.
+  double seconds = 0, threadSeconds = 0, driverSeconds = 0;
   int64_t drawCalls = 0, allocations = 0;
 
-  // The main thread's own work, without the time spent inside OpenGL.
-  double OwnSeconds() const { return seconds - driverSeconds; }
+  // The main thread's own work.
+  double OwnSeconds() const { return threadSeconds - driverSeconds; }
 };
 
 class FrameMeter {
@@ -34,7 +38,7 @@ class FrameMeter {
   FrameCost End() const;
 
  private:
-  double start = 0;
+  double start = 0, threadStart = 0;
   GlCounts gl;
   int64_t allocations = 0;
 };
