@@ -12,7 +12,9 @@ REGISTER_TYPE(VeskMenuAssetRecord);
 
 std::vector<std::string> FlowchartAssetRecord::GetFlowcharts() { return FlowchartAssetRecord().GetKeys(); }
 
+// Listing the folder for every script took most of a change of place; only a name not seen yet needs it.
 Flowchart* FlowchartAssetRecord::GetAssetByKey(const std::string& key) {
+  if (Flowchart* found = BaseAssetRecord::GetAssetByKey(key)) return found;
   Refresh();
   return BaseAssetRecord::GetAssetByKey(key);
 }
