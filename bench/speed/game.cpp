@@ -11,6 +11,7 @@
 #include "app/game_run.h"
 #include "drive/driver.h"
 #include "drive/script.h"
+#include "engine/core/scenes.h"
 #include "framework/save/save_controller.h"
 #include "narrative/scenes/n_scene_manager.h"
 #include "platform/files.h"
@@ -25,7 +26,7 @@ namespace {
 
 struct Frame {
   FrameCost cost;
-  // Whether the wipe covered the screen before or after it: a scene change happens under it.
+  // Whether the wipe covered the screen before or after it, or a scene or place was made without one.
   bool covered = false;
   // Once the save that follows the wipe's opening has gone to disk, and before anything covers the screen
   // again.
@@ -75,8 +76,12 @@ std::vector<Frame> Play(const std::filesystem::path& script) {
   FrameMeter meter;
   bool coveredBefore = false, idle = false;
   int settled = 0;
+  std::vector<std::string> scenesBefore;
+  int placeBefore = 0;
   driver.beforeFrame = [&] {
     coveredBefore = FadeNow() >= 1;
+    scenesBefore = Scenes::Loaded();
+    placeBefore = NSceneManager::CurrentSceneId();
     // The save that follows a change is the change's work.
     idle = settled > kSettlingFrames && !SaveController::dirty();
     TraceAllocations(idle);
@@ -85,7 +90,8 @@ std::vector<Frame> Play(const std::filesystem::path& script) {
   driver.afterFrame = [&] {
     const FrameCost cost = meter.End();
     TraceAllocations(false);
-    const bool covered = coveredBefore || FadeNow() >= 1;
+    const bool covered = coveredBefore || FadeNow() >= 1 || Scenes::Loaded() != scenesBefore ||
+                         NSceneManager::CurrentSceneId() != placeBefore;
     settled = covered ? 0 : settled + 1;
     frames.push_back({cost, covered, idle && !covered, NSceneManager::CurrentSceneId()});
   };
@@ -96,12 +102,15 @@ std::vector<Frame> Play(const std::filesystem::path& script) {
   return frames;
 }
 
-// The heaviest stretch of covered frames, each stretch being one change.
+// The heaviest stretch of covered frames, each stretch being one change. Each is noted for whoever profiles
+// it.
 double WorstChangeSeconds(const std::vector<Frame>& frames) {
   double worst = 0, stretch = 0;
-  for (const Frame& frame : frames) {
-    stretch = frame.covered ? stretch + frame.cost.OwnSeconds() : 0;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    stretch = frames[i].covered ? stretch + frames[i].cost.OwnSeconds() : 0;
     worst = std::max(worst, stretch);
+    if (stretch > 0 && (i + 1 == frames.size() || !frames[i + 1].covered))
+      fmt::print(stderr, "  change to place {} by frame {}: {:.1f} ms\n", frames[i].place, i, stretch * 1000);
   }
   return worst;
 }
