@@ -83,7 +83,7 @@ std::vector<Frame> Play(const std::filesystem::path& script) {
     scenesBefore = Scenes::Loaded();
     placeBefore = NSceneManager::CurrentSceneId();
     // The save that follows a change is the change's work.
-    idle = settled > kSettlingFrames && !SaveController::dirty();
+    idle = settled > kSettlingFrames && !SaveController::dirty() && FadeNow() == 0;
     TraceAllocations(idle);
     meter.Begin();
   };
@@ -93,7 +93,8 @@ std::vector<Frame> Play(const std::filesystem::path& script) {
     const bool covered = coveredBefore || FadeNow() >= 1 || Scenes::Loaded() != scenesBefore ||
                          NSceneManager::CurrentSceneId() != placeBefore;
     settled = covered ? 0 : settled + 1;
-    frames.push_back({cost, covered, idle && !covered, NSceneManager::CurrentSceneId()});
+    // A wipe that starts to close answers the script's last line, and is no longer idle.
+    frames.push_back({cost, covered, idle && !covered && FadeNow() == 0, NSceneManager::CurrentSceneId()});
   };
   RunScriptFile(driver, script);
   driver.FailOnErrors();
