@@ -16,7 +16,8 @@ class Driver {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
 
-  Driver(PlatformOptions options, std::string scene);
+  // A windowed driver draws every frame into a real window, as the game does.
+  Driver(PlatformOptions options, std::string scene, bool windowed = false);
   ~Driver();
 
   // Each throws LineFailure as soon as an error is logged that the script did not announce.
@@ -41,6 +42,9 @@ class Driver {
 
   void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
   void FailOnErrors();
+
+  // Called on each side of every frame, so that a benchmark can tell the frame's work from the script's.
+  std::function<void()> beforeFrame, afterFrame;
 
   // Where the script's finger last was, in view pixels from the bottom left.
   Vec2 finger{0};
