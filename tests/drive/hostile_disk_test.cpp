@@ -38,7 +38,10 @@ class HostileDisk : public testing::Test {
   }
 
   std::string Hostile(const std::string& setting) const {
-    return fmt::format("LD_PRELOAD='{}' HOSTILE_FOLDER='{}' {}", HOSTILE_DISK, Island().string(), setting);
+    // A sanitized game would refuse a library loaded before the sanitizer's own.
+    return fmt::format(
+        "ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" LD_PRELOAD='{}' HOSTILE_FOLDER='{}' {}",
+        HOSTILE_DISK, Island().string(), setting);
   }
   std::filesystem::path Island() const { return folder.Path() / "island"; }
   bool HasDamage() const {

@@ -81,6 +81,7 @@ class Soak {
       if (cut.killed) {
         ++kills;
         killsByFrame += byFrame;
+        if (kills % 50 == 0) fmt::print(stderr, "{} kills, {} failures\n", kills, failures);
       } else if (cut.exitCode != 0) {
         return Fail("the round went otherwise than on its copy", "cut");
       }
