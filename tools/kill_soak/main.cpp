@@ -112,7 +112,10 @@ class Soak {
   bool Look(const std::set<std::string>& possible, int round) {
     const Play look = RunPlay(Arguments(Island(), "look.play", round), Log("look"), std::nullopt);
     ++starts;
-    if (look.exitCode != 0 || look.holdings.empty()) return Fail("a start did not work", "look") == 0;
+    if (look.exitCode != 0 || look.holdings.empty()) {
+      Fail("a start did not work", "look");
+      return false;
+    }
     ++startsThatWorked;
     Check(look.holdings.front(), possible, round);
     return true;
