@@ -118,13 +118,17 @@ TEST_F(StoredPreferences, SetADamagedFileAsideAndUseTheLastGoodStart) {
       {"", ".damaged-4"},
       {Picture(2, 2).EncodePng(), ".damaged-5"},
       {ForeignDatabase(folder.Path()), ".damaged-6"}};
+  int errors = 0;
+  Log::SetListener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
   for (const auto& [bytes, suffix] : damages) {
     Files::Write(file, bytes);
     Restart();
     EXPECT_EQ(Preferences::GetInt("count"), 1) << suffix;
     EndRunState();
   }
+  Log::SetListener(nullptr);
   for (const auto& [bytes, suffix] : damages) EXPECT_EQ(Files::Read(file.string() + suffix), bytes) << suffix;
+  EXPECT_EQ(errors, std::ssize(damages));
 }
 
 TEST_F(StoredPreferences, StartAfreshWhenTheCopyIsDamagedToo) {
