@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 
 #include "drive/script.h"
 #include "engine/core/application.h"
@@ -46,6 +47,7 @@ void Driver::Frames(int count) {
     run->Step(kFrameSeconds);
     if (afterFrame) afterFrame();
     ++framesRun;
+    if (framesRun == killAt) std::raise(SIGKILL);
     FailOnErrors();
     // The line that made the game quit has done its work; only a later one is at fault.
     if (HasQuit()) return;

@@ -37,6 +37,9 @@ class Driver {
   int64_t FramesRun() const { return framesRun; }
   uint64_t Seed() const { return options.seed.value_or(0); }
 
+  // Ends the process with SIGKILL as that frame ends, as a crash there would.
+  void KillAtFrame(int64_t frame) { killAt = frame; }
+
   // Holds from now on, also after a restart.
   void KeepSetting(const std::string& key, const std::string& value);
 
@@ -58,6 +61,7 @@ class Driver {
   PlatformOptions options;
   std::string scene;
   int64_t framesRun = 0;
+  std::optional<int64_t> killAt;
   std::mutex errorsMutex;
   std::vector<std::string> errors;
   std::vector<std::string> allowedErrors;
