@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/scenes.h"
 #include "flowchart/flowchart.h"
 #include "framework/save/save_manager.h"
@@ -82,6 +84,26 @@ TEST_F(ExchangeTest, FishAreKeptWhileThereIsNoRate) {
   Frames(2);
   EXPECT_EQ(SaveManager::GetPersistentVariable<int>("Items", "Items_40_Tuna"), 4);
   EXPECT_EQ(ZukisGameManager::ShellsCount(), shells);
+}
+
+TEST_F(ExchangeTest, ADamagedCatchAtTheTopOfItsCountsFillsThePurse) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Clock::Set({2030, 3, 31, 9});
+  Scenes::Load("Game");
+  Wait(1);
+  for (const char* fish : {"Items_39_Sardine", "Items_40_Tuna", "Items_48_Babyshark"})
+    SaveManager::SetPersistentVariable("Items", fish, kMost);
+  ZukisGameManager::SetShellsCount(kMost - 1);
+  auto& script = *Spawn(
+                      "Flowchart: {variables: {count: 0, paid: 0}, blocks: {Init: "
+                      "[{GetFishesInInventory: $count}, {GetsShellAfterSellFish: $paid}]}}")
+                      .Get<Flowchart>();
+  script.ExecuteBlock("Init");
+  Frames(2);
+  EXPECT_EQ(script.GetVariable<IntegerVariable>("count")->Value(), kMost);
+  EXPECT_GT(script.GetVariable<IntegerVariable>("paid")->Value(), 0);
+  EXPECT_EQ(SaveManager::GetPersistentVariable<int>("Items", "Items_40_Tuna"), 0);
+  EXPECT_EQ(ZukisGameManager::ShellsCount(), kMost);
 }
 
 TEST_F(DailyRewardTest, IsOfferedOnlyAfterTheTutorialAndWhenDue) {
