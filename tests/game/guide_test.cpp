@@ -39,7 +39,7 @@ TEST_F(GuideTest, EveryTaskHasBothTextsAndFinishesNoOtherHint) {
 
 TEST_F(GuideTest, AHintWithoutATextNeverFinishes) {
   auto& guide = *Spawn("ProgressionGuide: {}").Get<ProgressionGuide>();
-  Preferences::SetString("memPrefs", "{%Hint_Boaris_99}ª{%Hint_Otto_2}ª");
+  Preferences::SetString("memPrefs", "{%Hint_Boaris_99}ª{%Hint_Otto_2}ª{%Hint_Otto_2}ª");
   guide.SetAllCharactersMessages();
   ASSERT_EQ(guide.dataFinished.size(), 1u);
   EXPECT_EQ(guide.dataFinished[0].key, "{%Hint_Otto_2}");
