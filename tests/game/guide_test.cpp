@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "engine/core/scenes.h"
@@ -72,6 +73,22 @@ TEST_F(ExchangeTest, RatesAreDrawnOnceADayFromEight) {
     ExchangeRateManager::SetTodayExchangeRate();
     EXPECT_EQ(ExchangeRateManager::GetFishExchangeRate() != first, drawn) << now.ToString();
   }
+}
+
+TEST_F(ExchangeTest, ADamagedRateIsDrawnAgainWithinItsRange) {
+  Clock::Set({2030, 3, 31, 9});
+  const float cases[] = {1e30f, -5, NAN, 0.71f, 0.29f, 0.5f};
+  for (const float stored : cases) {
+    Preferences::SetFloat("exchangeRateFish", stored);
+    Preferences::SetFloat("exchangeRateTrash", stored * 0.5f);
+    EXPECT_THAT(ExchangeRateManager::GetFishExchangeRate(),
+                testing::AllOf(testing::Ge(0.3f), testing::Le(0.7f)))
+        << stored;
+    EXPECT_THAT(ExchangeRateManager::GetTrashExchangeRate(),
+                testing::AllOf(testing::Ge(0.1f), testing::Le(0.35f)))
+        << stored;
+  }
+  EXPECT_EQ(ExchangeRateManager::GetFishExchangeRate(), 0.5f) << "a rate that a draw could give stays";
 }
 
 TEST_F(ExchangeTest, FishAreKeptWhileThereIsNoRate) {
