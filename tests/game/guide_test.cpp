@@ -9,6 +9,7 @@
 #include "game/guide/custom_task.h"
 #include "game/guide/progression_guide.h"
 #include "game/manager/zukis_game_manager.h"
+#include "narrative/inventory/inventories_record.h"
 #include "narrative/tutorial/tutorial_manager.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
@@ -136,6 +137,23 @@ TEST_F(DailyRewardTest, IsOfferedOnlyAfterTheTutorialAndWhenDue) {
   EXPECT_FALSE(offered());
   Clock::Skip(TimeSpan::FromHours(1));
   EXPECT_TRUE(offered());
+}
+
+TEST_F(DailyRewardTest, ADamagedPassStartsAgainAtTheFirstItem) {
+  Scenes::Load("Game");
+  Wait(1);
+  TutorialManager::SetState(TutorialKeys::FinishTutorial, TutorialBlockStateType::Finished, true);
+  Preferences::SetInt(DailyRewardPopup::currentItemListIndexKey, -3);
+  Preferences::SetInt(DailyRewardPopup::currentRewardIndexKey, 6);
+  Preferences::SetString(DailyRewardPopup::nextRewardDateKey, Clock::Now().ToString());
+  ZukisGameManager::ShowDailyReward();
+  Wait(1);
+  Vesk::PopUp()->GetPopup<DailyRewardPopup>("DailyReward")->OnClaim();
+  EXPECT_EQ(
+      InventoriesRecord::GetItemFromInventoryTypeAndId(eInventoryType::Items, 6)->GetUnitsFromSaveManager(),
+      1);
+  EXPECT_EQ(Preferences::GetInt(DailyRewardPopup::currentItemListIndexKey), 1);
+  EXPECT_EQ(Preferences::GetInt(DailyRewardPopup::currentRewardIndexKey), 0);
 }
 
 }  // namespace
