@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <fstream>
 
 #include "cook/check.h"
@@ -155,6 +157,21 @@ TEST_F(TradingTest, BuyingPaysInTheRightCurrencyOrDoesNothing) {
   EXPECT_TRUE(Store().buyService(0, 1));
   EXPECT_EQ(Store().GetService(0).CurrencyValue(), 1);
   EXPECT_EQ(Shells().Value(), "8");
+}
+
+TEST_F(TradingTest, ADamagedSaveAtTheTopOfItsCountsStaysThereAfterTrading) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const auto candy = [] { return SaveManager::GetPersistentVariable<int>("Items", "Items_136_Candy"); };
+  SaveManager::SetPersistentVariable("Items", "Items_136_Candy", kMost);
+  Shells().SetValue(kMost - 10);
+  EXPECT_TRUE(Store().GetProduct(1).SellItem(kMost));
+  EXPECT_EQ(candy(), 0);
+  EXPECT_EQ(Shells().Value(), std::to_string(kMost));
+
+  SaveManager::SetPersistentVariable("Items", "Items_136_Candy", kMost);
+  EXPECT_TRUE(Store().buyProduct(1, 1));
+  EXPECT_EQ(candy(), kMost);
+  EXPECT_EQ(Shells().Value(), std::to_string(kMost - 25));
 }
 
 TEST_F(TradingTest, AStoresMenuShowsWhatCanBeHadOnTheRightTemplates) {

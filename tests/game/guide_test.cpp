@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "engine/core/scenes.h"
 #include "flowchart/flowchart.h"
 #include "framework/save/save_manager.h"
@@ -6,6 +9,7 @@
 #include "game/guide/custom_task.h"
 #include "game/guide/progression_guide.h"
 #include "game/manager/zukis_game_manager.h"
+#include "narrative/inventory/inventories_record.h"
 #include "narrative/tutorial/tutorial_manager.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
@@ -37,7 +41,7 @@ TEST_F(GuideTest, EveryTaskHasBothTextsAndFinishesNoOtherHint) {
 
 TEST_F(GuideTest, AHintWithoutATextNeverFinishes) {
   auto& guide = *Spawn("ProgressionGuide: {}").Get<ProgressionGuide>();
-  Preferences::SetString("memPrefs", "{%Hint_Boaris_99}ª{%Hint_Otto_2}ª");
+  Preferences::SetString("memPrefs", "{%Hint_Boaris_99}ª{%Hint_Otto_2}ª{%Hint_Otto_2}ª");
   guide.SetAllCharactersMessages();
   ASSERT_EQ(guide.dataFinished.size(), 1u);
   EXPECT_EQ(guide.dataFinished[0].key, "{%Hint_Otto_2}");
@@ -72,6 +76,22 @@ TEST_F(ExchangeTest, RatesAreDrawnOnceADayFromEight) {
   }
 }
 
+TEST_F(ExchangeTest, ADamagedRateIsDrawnAgainWithinItsRange) {
+  Clock::Set({2030, 3, 31, 9});
+  const float cases[] = {1e30f, -5, NAN, 0.71f, 0.29f, 0.5f};
+  for (const float stored : cases) {
+    Preferences::SetFloat("exchangeRateFish", stored);
+    Preferences::SetFloat("exchangeRateTrash", stored * 0.5f);
+    EXPECT_THAT(ExchangeRateManager::GetFishExchangeRate(),
+                testing::AllOf(testing::Ge(0.3f), testing::Le(0.7f)))
+        << stored;
+    EXPECT_THAT(ExchangeRateManager::GetTrashExchangeRate(),
+                testing::AllOf(testing::Ge(0.1f), testing::Le(0.35f)))
+        << stored;
+  }
+  EXPECT_EQ(ExchangeRateManager::GetFishExchangeRate(), 0.5f) << "a rate that a draw could give stays";
+}
+
 TEST_F(ExchangeTest, FishAreKeptWhileThereIsNoRate) {
   Clock::Set({2030, 3, 31, 7});
   SaveManager::SetPersistentVariable("Items", "Items_40_Tuna", 4);
@@ -82,6 +102,26 @@ TEST_F(ExchangeTest, FishAreKeptWhileThereIsNoRate) {
   Frames(2);
   EXPECT_EQ(SaveManager::GetPersistentVariable<int>("Items", "Items_40_Tuna"), 4);
   EXPECT_EQ(ZukisGameManager::ShellsCount(), shells);
+}
+
+TEST_F(ExchangeTest, ADamagedCatchAtTheTopOfItsCountsFillsThePurse) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Clock::Set({2030, 3, 31, 9});
+  Scenes::Load("Game");
+  Wait(1);
+  for (const char* fish : {"Items_39_Sardine", "Items_40_Tuna", "Items_48_Babyshark"})
+    SaveManager::SetPersistentVariable("Items", fish, kMost);
+  ZukisGameManager::SetShellsCount(kMost - 1);
+  auto& script = *Spawn(
+                      "Flowchart: {variables: {count: 0, paid: 0}, blocks: {Init: "
+                      "[{GetFishesInInventory: $count}, {GetsShellAfterSellFish: $paid}]}}")
+                      .Get<Flowchart>();
+  script.ExecuteBlock("Init");
+  Frames(2);
+  EXPECT_EQ(script.GetVariable<IntegerVariable>("count")->Value(), kMost);
+  EXPECT_GT(script.GetVariable<IntegerVariable>("paid")->Value(), 0);
+  EXPECT_EQ(SaveManager::GetPersistentVariable<int>("Items", "Items_40_Tuna"), 0);
+  EXPECT_EQ(ZukisGameManager::ShellsCount(), kMost);
 }
 
 TEST_F(DailyRewardTest, IsOfferedOnlyAfterTheTutorialAndWhenDue) {
@@ -97,6 +137,23 @@ TEST_F(DailyRewardTest, IsOfferedOnlyAfterTheTutorialAndWhenDue) {
   EXPECT_FALSE(offered());
   Clock::Skip(TimeSpan::FromHours(1));
   EXPECT_TRUE(offered());
+}
+
+TEST_F(DailyRewardTest, ADamagedPassStartsAgainAtTheFirstItem) {
+  Scenes::Load("Game");
+  Wait(1);
+  TutorialManager::SetState(TutorialKeys::FinishTutorial, TutorialBlockStateType::Finished, true);
+  Preferences::SetInt(DailyRewardPopup::currentItemListIndexKey, -3);
+  Preferences::SetInt(DailyRewardPopup::currentRewardIndexKey, 6);
+  Preferences::SetString(DailyRewardPopup::nextRewardDateKey, Clock::Now().ToString());
+  ZukisGameManager::ShowDailyReward();
+  Wait(1);
+  Vesk::PopUp()->GetPopup<DailyRewardPopup>("DailyReward")->OnClaim();
+  EXPECT_EQ(
+      InventoriesRecord::GetItemFromInventoryTypeAndId(eInventoryType::Items, 6)->GetUnitsFromSaveManager(),
+      1);
+  EXPECT_EQ(Preferences::GetInt(DailyRewardPopup::currentItemListIndexKey), 1);
+  EXPECT_EQ(Preferences::GetInt(DailyRewardPopup::currentRewardIndexKey), 0);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ Flowchart:
       - LockUnlockCollectibleCommand: {actionToDo: FinishArc, collectible: 9}
       - LockUnlockCollectibleCommand: {actionToDo: Lock, collectible: {id: 8, inventory: Diary}}
       - LockUnlockCollectibleCommand: {actionToDo: Unlock, collectible: 7}
-      - LockUnlockCollectibleCommand: {actionToDo: Unlock, collectible: 8}
+      - LockUnlockCollectibleCommand: {actionToDo: Unlock, collectible: {id: 8, storyArcEnded: true}}
 )")
       .Get<Flowchart>()
       ->ExecuteBlock("Init");

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "cook/check.h"
 #include "engine/data/type_info.h"
 #include "framework/save/save_manager.h"
@@ -188,6 +190,14 @@ TEST_F(RulesTest, TheCatalogueCountsInTheSave) {
   EXPECT_EQ(items.ItemsToShowAmmount(), 2);
   key->AddPersistent(-1);
   EXPECT_EQ(SaveManager::GetPersistentVariable<int>("Items", "Items_7_Key"), -1);
+  // A damaged save may hold the largest count: adding stops there, taking away still works.
+  const int candies = candy->GetUnitsFromSaveManager();
+  SaveManager::SetPersistentVariable("Items", "Items_136_Candy", std::numeric_limits<int>::max());
+  candy->AddPersistent(3);
+  EXPECT_EQ(candy->GetUnitsFromSaveManager(), std::numeric_limits<int>::max());
+  candy->AddPersistent(-1);
+  EXPECT_EQ(candy->GetUnitsFromSaveManager(), std::numeric_limits<int>::max() - 1);
+  SaveManager::SetPersistentVariable("Items", "Items_136_Candy", candies);
   EXPECT_THAT(items.GetUnlockedItems(), ElementsAre(key));
 
   const InventoryItemBase& entry =

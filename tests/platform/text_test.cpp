@@ -5,6 +5,7 @@
 #include "platform/guid.h"
 #include "platform/md5.h"
 #include "platform/number_text.h"
+#include "platform/saturating.h"
 #include "platform/text_tools.h"
 #include "platform/utf8.h"
 
@@ -49,6 +50,23 @@ TEST(NumberText, RoundsHalvesToEvenWithoutOverflow) {
   const std::pair<double, int> cases[] = {{0.5, 0},   {1.5, 2},        {2.5, 2},
                                           {-2.5, -2}, {1e30, INT_MAX}, {NAN, 0}};
   for (auto [value, rounded] : cases) EXPECT_EQ(RoundToInt(value), rounded) << value;
+}
+
+TEST(NumberText, CountsStopAtTheEndsOfTheirRange) {
+  const struct {
+    int count;
+    int64_t amount;
+    int sum;
+  } cases[] = {{5, -7, -2},
+               {INT_MAX, 1, INT_MAX},
+               {INT_MAX - 3, 3, INT_MAX},
+               {INT_MIN, -1, INT_MIN},
+               {INT_MIN, INT_MAX, -1},
+               {INT_MAX, int64_t{INT_MIN} * 2, INT_MIN},
+               {0, INT64_MAX, INT_MAX},
+               {0, INT64_MIN, INT_MIN}};
+  for (const auto& each : cases)
+    EXPECT_EQ(SaturatingAdd(each.count, each.amount), each.sum) << each.count << " + " << each.amount;
 }
 
 TEST(Utf8, WorksByCharacters) {

@@ -4,6 +4,7 @@
 #include "engine/data/describe.h"
 #include "framework/save/save_manager.h"
 #include "narrative/inventory/inventories_record.h"
+#include "platform/saturating.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ bool ProductObject::SellItem(int amount) {
   const InventoryItemBase& item = GetInventoryItem();
   if (item.GetUnitsFromSaveManager() < amount) return false;
   item.AddPersistent(-amount);
-  SetCurrencyValue(CurrencyValue() + amount * sellAmmount);
+  SetCurrencyValue(SaturatingAdd(CurrencyValue(), int64_t{amount} * sellAmmount));
   return true;
 }
 

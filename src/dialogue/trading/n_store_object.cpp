@@ -3,6 +3,7 @@
 #include "engine/data/describe.h"
 #include "framework/time/n_time_manager.h"
 #include "platform/attribution.h"
+#include "platform/saturating.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/keys/keys_file.h"
 
@@ -156,7 +157,7 @@ bool NStoreObject::buyProduct(int index, int quantity) const {
   if (!CanPay(product, price, quantity)) return false;
   ReportPurchase("ItemBrought", product.name(), price, product.CurrencyValue());
   ReportOwnedProducts();
-  product.SetCurrencyValue(product.CurrencyValue() - price * quantity);
+  product.SetCurrencyValue(SaturatingAdd(product.CurrencyValue(), -int64_t{price} * quantity));
   product.GetInventoryItem().AddPersistent(quantity);
   return true;
 }
@@ -166,7 +167,7 @@ bool NStoreObject::buyService(int index, int quantity) const {
   ServiceObject& service = GetService(index);
   if (!CanPay(service, price, quantity)) return false;
   ReportPurchase("ServiceBrought", service.name, price, service.CurrencyValue());
-  service.SetCurrencyValue(service.CurrencyValue() - price * quantity);
+  service.SetCurrencyValue(SaturatingAdd(service.CurrencyValue(), -int64_t{price} * quantity));
   return true;
 }
 

@@ -113,6 +113,8 @@ void DailyRewardPopup::OnWake() {
   progress.currentRewardIndex = LoadIndex(currentRewardIndexKey);
   // The row may have been longer when that was stored.
   if (!IsIndexOf(progress.currentRewardIndex, currencyRewards)) progress.currentRewardIndex = 0;
+  // No pass counts below the first; a damaged count would hold back every new item for good.
+  if (progress.currentItemListIndex < 0) progress.currentItemListIndex = 0;
   if (acceptButton) acceptButton->onClick.Add(this, &DailyRewardPopup::OnClaim);
   ModalWithClosePopup::OnWake();
 }

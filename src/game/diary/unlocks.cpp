@@ -9,6 +9,7 @@
 #include "narrative/inventory/inventories_record.h"
 #include "platform/attribution.h"
 #include "platform/log.h"
+#include "platform/saturating.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/keys/keys_file.h"
 
@@ -23,7 +24,7 @@ const PersistentVariable<int> kLevel("System", "Level");
 int UnlockedCount() { return static_cast<int>(DiaryBook::Unlocked().size()); }
 
 const InventoryItemBase* BeginAttempt(int id) {
-  kLevel.SetValue(kLevel.Value() + 1);
+  kLevel.SetValue(SaturatingAdd(kLevel.Value(), 1));
   const InventoryItemBase* entry = DiaryBook::Find(id);
   if (!entry) Log::Info("Id doesnt exist");
   return entry;

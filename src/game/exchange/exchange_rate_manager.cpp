@@ -25,16 +25,25 @@ constexpr Goods kYuzuFruit{"exchangeRateYuzuFruit", "lastDateYuzuFruit"};
 constexpr Goods kRedCup{"exchangeRateRedCup", "lastDateRedCup"};
 constexpr Goods kSpaceDebris{"exchangeRateSpaceDebris", "lastDateSpaceDebris"};
 
-void DrawIfDue(const Goods& goods) {
-  const DateTime lastDraw = DateTime::Parse(Preferences::GetString(goods.dateKey)).value_or(DateTime::Min());
-  const DateTime now = Clock::Now();
-  if (lastDraw.Date() >= now.Date() || now.Hour() < kOpeningHour) return;
+void Draw(const Goods& goods, DateTime now) {
   Preferences::SetFloat(goods.rateKey, Random::Range(goods.lowest, goods.highest));
   Preferences::SetString(goods.dateKey, now.ToString(kLongDate));
 }
 
+void DrawIfDue(const Goods& goods) {
+  const DateTime lastDraw = DateTime::Parse(Preferences::GetString(goods.dateKey)).value_or(DateTime::Min());
+  const DateTime now = Clock::Now();
+  if (lastDraw.Date() >= now.Date() || now.Hour() < kOpeningHour) return;
+  Draw(goods, now);
+}
+
 float RateOf(const Goods& goods) {
-  if (Preferences::GetFloat(goods.rateKey) == 0) ExchangeRateManager::SetTodayExchangeRate();
+  const float stored = Preferences::GetFloat(goods.rateKey);
+  if (stored == 0)
+    ExchangeRateManager::SetTodayExchangeRate();
+  else if (!(stored >= goods.lowest && stored <= goods.highest))
+    // No draw gives that: the entry is damaged, and could pay without end or take shells away.
+    Draw(goods, Clock::Now());
   return Preferences::GetFloat(goods.rateKey);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/save/persistent_variable.h"
 #include "game/exchange/exchange_rate_manager.h"
 #include "game/rewards/shell_burst.h"
+#include "platform/saturating.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const PersistentVariable<int> kFish[] = {{"Items", "Items_39_Sardine"},    {"Ite
 
 int CountFish() {
   int total = 0;
-  for (const auto& kind : kFish) total += kind.Value();
+  for (const auto& kind : kFish) total = SaturatingAdd(total, kind.Value());
   return total;
 }
 

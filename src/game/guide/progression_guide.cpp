@@ -109,7 +109,10 @@ void ProgressionGuide::RememberCurrentHints() {
 
 void ProgressionGuide::FindFinishedHints() {
   dataMem.clear();
-  for (const std::string& marker : memPrefsArray) dataMem.push_back({marker, TextOf(marker)});
+  // One entry for each marker: a memory written twice must not pay twice.
+  for (const std::string& marker : memPrefsArray)
+    if (std::ranges::find(dataMem, marker, &Hint::key) == dataMem.end())
+      dataMem.push_back({marker, TextOf(marker)});
 
   dataFinished.clear();
   for (const Hint& remembered : dataMem) {

@@ -1,6 +1,7 @@
 #include "game/rewards/shell_burst.h"
 
 #include "game/manager/zukis_game_manager.h"
+#include "platform/saturating.h"
 #include "services/hub/interface_sound.h"
 #include "services/hub/vesk.h"
 #include "services/particles/particle_controller.h"
@@ -13,7 +14,7 @@ void SpawnShellBurst(Vec3 origin, int shells) {
 }
 
 void PayShells(int shells, Vec3 origin, int icons) {
-  ZukisGameManager::SetShellsCount(ZukisGameManager::ShellsCount() + shells);
+  ZukisGameManager::SetShellsCount(SaturatingAdd(ZukisGameManager::ShellsCount(), shells));
   SpawnShellBurst(origin, icons);
   PlayInterfaceSound("SHELLS_COLLECT");
 }

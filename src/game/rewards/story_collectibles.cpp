@@ -36,7 +36,9 @@ void CollectiblesStoryItems::Save() const { Preferences::SetString(kPreference, 
 
 void CollectiblesStoryItems::Unlock(const CollectibleStoryItem& item) {
   Edit(item, [&](Items& items, Items::iterator found) {
-    if (found == items.end()) items.push_back(item);
+    if (found != items.end()) return;
+    // A new arc is never over, whatever the script that opens it says.
+    items.emplace_back(item).storyArcEnded = false;
   });
 }
 

@@ -3,6 +3,7 @@
 #include "dialogue/trading/n_store_object.h"
 #include "engine/data/describe.h"
 #include "game/shops/n_store_controller_base.h"
+#include "platform/saturating.h"
 
 namespace {
 
@@ -42,6 +43,6 @@ bool NStoreItemBase::OnBuy(const NStoreControllerBase& StoreController, int quan
 
 void NStoreItemBase::OnSell() {
   if (!product) return;
-  product->SetCurrencyValue(product->CurrencyValue() + product->sellAmmount);
+  product->SetCurrencyValue(SaturatingAdd(product->CurrencyValue(), product->sellAmmount));
   inventoryItem->AddPersistent(-1);
 }

@@ -14,6 +14,7 @@
 #include "platform/haptics.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/saturating.h"
 #include "utility/pool/object_pooler.h"
 
 namespace {
@@ -120,7 +121,7 @@ void BaseMinigame::WinsComplete() {
   Arcade::PlaySound("FISHING Fish Fanfare");
   UI().winAnimation->Trigger("win");
   if (!IsRewardAvailable()) return;
-  ZukisGameManager::SetTicketsCount(ZukisGameManager::TicketsCount() + 1);
+  ZukisGameManager::SetTicketsCount(SaturatingAdd(ZukisGameManager::TicketsCount(), 1));
   ResetRewardWaitTime();
 }
 

@@ -7,6 +7,7 @@
 #include "game/manager/zukis_game_manager.h"
 #include "minigames/arcade/arcade_services.h"
 #include "minigames/arcade/minigame_manager.h"
+#include "platform/saturating.h"
 #include "services/ads/tool_ads_manager.h"
 #include "services/hub/vesk.h"
 #include "services/localisation/localisation.h"
@@ -149,7 +150,7 @@ void MinigameUI::DoubleRewardAdCompleted(const PlacementReward&, bool completed)
   if (!completed) return;
   Arcade::Report("MinigameDoubleReward", {GameId()});
   doubleRewardButton->SetActive(false);
-  ZukisGameManager::SetTicketsCount(ZukisGameManager::TicketsCount() + 1);
+  ZukisGameManager::SetTicketsCount(SaturatingAdd(ZukisGameManager::TicketsCount(), 1));
   // On the manager, so that closing the game cannot leave the ticket on show.
   MinigameManager::Instance()->Start(ExtraTicketAnimation());
 }

@@ -13,6 +13,7 @@
 #include "narrative/inventory/inventories_record.h"
 #include "narrative/inventory/inventory_item_base.h"
 #include "platform/random.h"
+#include "platform/saturating.h"
 #include "utility/tween/motion.h"
 
 namespace {
@@ -65,7 +66,7 @@ void SpinningWheel::Close() { MinigameManager::Instance()->CloseSpinningWheel();
 
 void SpinningWheel::PayForSpin() {
   if (ZukisGameManager::TicketsCount() <= 0 || isSpinning) return;
-  ZukisGameManager::SetTicketsCount(ZukisGameManager::TicketsCount() - 1);
+  ZukisGameManager::SetTicketsCount(SaturatingAdd(ZukisGameManager::TicketsCount(), -1));
   ShowTickets();
   Spin();
 }
@@ -99,7 +100,7 @@ float SpinningWheel::GetTargetAngle() {
 void SpinningWheel::GiveReward() {
   const WheelSlice& slice = SelectedSlice();
   if (slice.invType == eInventoryType::Currency)
-    ZukisGameManager::SetShellsCount(ZukisGameManager::ShellsCount() + slice.amount);
+    ZukisGameManager::SetShellsCount(SaturatingAdd(ZukisGameManager::ShellsCount(), slice.amount));
   else if (slice.invType == eInventoryType::Items)
     if (const auto* item = InventoriesRecord::GetItemFromInventoryTypeAndId(slice.invType, slice.itemId))
       item->AddPersistent(slice.amount);

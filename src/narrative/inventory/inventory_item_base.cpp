@@ -2,6 +2,7 @@
 
 #include "engine/data/describe.h"
 #include "framework/save/save_manager.h"
+#include "platform/saturating.h"
 
 namespace Quenlow::Inventory {
 
@@ -60,7 +61,8 @@ int InventoryItemBase::GetUnitsFromSaveManager() const {
 
 void InventoryItemBase::AddPersistent(int adition) const {
   const Guid variable = SaveManagerId();
-  if (!variable.IsEmpty()) SaveManager::SetPersistentVariable(variable, GetUnitsFromSaveManager() + adition);
+  if (!variable.IsEmpty())
+    SaveManager::SetPersistentVariable(variable, SaturatingAdd(GetUnitsFromSaveManager(), adition));
 }
 
 std::string InventoryItemBase::VariableCompositeName() const {

@@ -1,13 +1,11 @@
 #include "services/ads/tool_ads_manager.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/node.h"
 #include "engine/data/describe.h"
 #include "framework/save/save_manager.h"
 #include "framework/time/n_time_manager.h"
 #include "platform/attribution.h"
+#include "platform/saturating.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/offerwall_adapter.h"
 #include "services/ads/survey_wall_adapter.h"
@@ -153,9 +151,7 @@ void ToolAdsManager::Paid(VariableBase& currency, int amount) {
   Attribution::TrackEvent({Tokens::Offerwall_AD_Android, fields});
   AnalyticsManager::SendEvents("Ad_Offerwall", {{"RewardAmount", amount}});
   // The amount comes from outside; a purse that would overflow is full instead.
-  const int64_t sum = int64_t{currency.GetValue<int>()} + amount;
-  currency.SetValue(static_cast<int>(
-      std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+  currency.SetValue(SaturatingAdd(currency.GetValue<int>(), amount));
 }
 
 void ToolAdsManager::LoadSurvey(Action opened, Action closed) {

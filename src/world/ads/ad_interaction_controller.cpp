@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/saturating.h"
 #include "services/ads/tool_ads_manager.h"
 #include "services/hub/vesk.h"
 
@@ -89,7 +90,7 @@ void AdInteractionController::StartCooldown() const {
 void AdInteractionController::PayShells(const Node& origin) {
   StartCooldown();
   if (makeItRewardRange) rewardQuantity = Random::Range(fromQuantity, toQuantity);
-  ZukisGameManager::SetShellsCount(ZukisGameManager::ShellsCount() + rewardQuantity);
+  ZukisGameManager::SetShellsCount(SaturatingAdd(ZukisGameManager::ShellsCount(), rewardQuantity));
   SpawnShellBurst(origin.Position());
   ExitAnimation();
 }

@@ -15,6 +15,7 @@
 #include "narrative/tutorial/tutorial_manager.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/saturating.h"
 #include "services/ads/tool_ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/hub/interface_sound.h"
@@ -149,7 +150,7 @@ void ShellFarmInteractionController::Harvest() {
 
   const float reward = boost * rewardQuantity;
   currentShowedReward = static_cast<int>(reward);
-  ZukisGameManager::SetShellsCount(ZukisGameManager::ShellsCount() + currentShowedReward);
+  ZukisGameManager::SetShellsCount(SaturatingAdd(ZukisGameManager::ShellsCount(), currentShowedReward));
   AnalyticsManager::SendEvents("OnShellFarm");
   if (Taps() == 1) ZukisGameManager::RegisterForNotifications();
   SetTaps(Taps() + 1);

@@ -9,6 +9,7 @@
 #include "game/rewards/shell_burst.h"
 #include "game/taps/tap_effects.h"
 #include "platform/random.h"
+#include "platform/saturating.h"
 #include "services/hub/interface_sound.h"
 #include "world/taps/retire_activity.h"
 
@@ -44,7 +45,7 @@ void TapableInteractivitiesController::TapableObjectOut(const PointerEvent& even
 
 void TapableInteractivitiesController::CalculateOutcome() {
   if (const int shells = Random::Range(1, maxShellsGiveAway); shells > 0) {
-    ZukisGameManager::SetShellsCount(ZukisGameManager::ShellsCount() + shells);
+    ZukisGameManager::SetShellsCount(SaturatingAdd(ZukisGameManager::ShellsCount(), shells));
     SpawnShellBurst(Camera::Main()->ScreenToWorld(touchData.position, 1), shells);
     PlayInterfaceSound("SHELLS_COLLECT");
   }

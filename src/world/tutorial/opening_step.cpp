@@ -8,6 +8,7 @@
 #include "narrative/activities/n_interaction_controller.h"
 #include "narrative/registry/vesk_flowchart.h"
 #include "narrative/scenes/n_scene_manager.h"
+#include "platform/saturating.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/camera/camera_drag.h"
 #include "services/camera/focus_settings.h"
@@ -64,7 +65,7 @@ void PanTo(const Node& target, float seconds, Action onFinish) {
 }
 
 void CollectOneShell(const Node& from) {
-  ZukisGameManager::SetShellsCount(ZukisGameManager::ShellsCount() + 1);
+  ZukisGameManager::SetShellsCount(SaturatingAdd(ZukisGameManager::ShellsCount(), 1));
   SpawnShellBurst(from.Position(), 1);
   PlayInterfaceSound("SHELLS_TRANSITION_IN");
 }

@@ -10,6 +10,7 @@
 #include "narrative/scenes/n_scene_manager.h"
 #include "narrative/tutorial/tutorial_manager.h"
 #include "platform/preferences.h"
+#include "platform/saturating.h"
 #include "services/camera/camera_drag.h"
 #include "services/hub/interface_sound.h"
 #include "services/hub/vesk.h"
@@ -203,7 +204,7 @@ class TownFirstTimeTutorialBlock : public OpeningStep {
   void GiveShells() {
     SetTappable(tikiShellsActivity, false);
     ReportFunnel("11_TikiGivesShells(Optional)");
-    ZukisGameManager::SetShellsCount(ZukisGameManager::ShellsCount() + kGift);
+    ZukisGameManager::SetShellsCount(SaturatingAdd(ZukisGameManager::ShellsCount(), kGift));
     SpawnShellBurst(shellsSpawnPoint->Position());
     PlayInterfaceSound("SHELLS_COLLECT");
     Block()->Finish(false);
