@@ -133,3 +133,7 @@ int RoundToInt(double value) {
   if (std::isnan(value)) return 0;
   return static_cast<int>(std::clamp<double>(RoundHalfToEven(value), INT_MIN, INT_MAX));
 }
+
+int ClampedSum(int a, int b) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT_MIN, INT_MAX));
+}

@@ -44,3 +44,5 @@ std::optional<bool> ParseBool(std::string_view text);
 double RoundHalfToEven(double value);
 // The same as an int. It stops at the ends of the range, and NaN gives 0.
 int RoundToInt(double value);
+// It stops at the ends of the range too.
+int ClampedSum(int a, int b);

@@ -13,6 +13,7 @@
 #include "framework/time/n_time_manager.h"
 #include "narrative/inventory/inventories_record.h"
 #include "narrative/inventory/inventory_item_base.h"
+#include "platform/number_text.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "platform/utf8.h"
@@ -30,8 +31,7 @@ constexpr int kFirstReset = 100, kLastReset = 199, kWipe = 999;
 
 void PayShells(int quantity, Vec3 origin) {
   const int shells = SaveManager::GetPersistentVariable<int>("Currency", "Currency_0_Shells");
-  const int64_t sum = std::clamp<int64_t>(int64_t{shells} + quantity, INT32_MIN, INT32_MAX);
-  SaveManager::SetPersistentVariable("Currency", "Currency_0_Shells", static_cast<int>(sum));
+  SaveManager::SetPersistentVariable("Currency", "Currency_0_Shells", ClampedSum(shells, quantity));
   if (const auto icons = Vesk::ParticleController())
     icons->SpawnBunch(std::min(quantity, kMostFlyingShells), origin, icons->ParticleSprites.at(0),
                       ParticleController::eParticleTarget::coins, 0.05f);

@@ -8,6 +8,7 @@
 #include "framework/time/n_time_manager.h"
 #include "game/manager/zukis_game_manager.h"
 #include "platform/clock.h"
+#include "platform/number_text.h"
 
 REGISTER_TYPE(ActivitiesCheatsUISection);
 REGISTER_TYPE(TimeCheatsUISection);
@@ -110,11 +111,11 @@ void MoneyCheatsUISection::Describe(Type<MoneyCheatsUISection>& type) {
 void MoneyCheatsUISection::OnWake() {
   using Game = ZukisGameManager;
   Wire(*addButton, [] {
-    Game::SetShellsCount(Game::ShellsCount() + 1000);
+    Game::SetShellsCount(ClampedSum(Game::ShellsCount(), 1000));
     return "1000 added";
   });
   Wire(*subtractButton, [] {
-    Game::SetShellsCount(Game::ShellsCount() - 100);
+    Game::SetShellsCount(ClampedSum(Game::ShellsCount(), -100));
     return "100 subtracted";
   });
   Wire(*deleteButton, [] {
@@ -122,8 +123,8 @@ void MoneyCheatsUISection::OnWake() {
     return "Set to 0";
   });
   Wire(*candyAddButton, [] {
-    Game::SetCandyCount(Game::CandyCount() + 1000);
-    Game::SetXmasCandyCount(Game::XmasCandyCount() + 1000);
+    Game::SetCandyCount(ClampedSum(Game::CandyCount(), 1000));
+    Game::SetXmasCandyCount(ClampedSum(Game::XmasCandyCount(), 1000));
     return "1000 Candy added";
   });
   Wire(*candyDeleteButton, [] {
