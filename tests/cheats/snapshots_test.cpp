@@ -196,7 +196,8 @@ TEST_F(SnapshotsTest, AFullHistoryKeepsBothEndsOfAJourney) {
 
   const SharedSnapShot branched = Take();
   EXPECT_EQ(branched->branch, 1);
-  EXPECT_EQ(branched->prevFile, past->file);
+  // The snapshot it came from made room for it.
+  EXPECT_TRUE(branched->prevFile.empty());
   Take();
   const SharedSnapShot present = CheatsManager::GetAllSnapShots().front();
   ASSERT_EQ(present->name, "Present");
@@ -209,6 +210,26 @@ TEST_F(SnapshotsTest, AFullHistoryKeepsBothEndsOfAJourney) {
   EXPECT_EQ(Preferences::GetString("CollectionN"), save);
   for (const char* key : {"SnapShotDateTime", "SnapShotRealTime", "SnapShotOriginal", "SnapShotRestores"})
     EXPECT_FALSE(Preferences::HasKey(key)) << key;
+}
+
+TEST_F(SnapshotsTest, ABranchKeepsToTheLimitOnceTheSnapshotItWasOpenedFromIsEvicted) {
+  AllowError("Nothing to delete!!");
+  SwitchOn();
+  const SharedSnapShot opened = CheatsManager::GetAllSnapShots().front();
+  Take();
+  manager->RestoreSnapshot(opened);
+  const SharedSnapShot branched = Take();
+  EXPECT_EQ(branched->branch, 1);
+  EXPECT_EQ(branched->prevFile, opened->file);
+
+  CheatsManager::SetMaxSnapShots(2);
+  const int count = CheatsManager::GetSnapshotsCount();
+  for (int taken = 0; taken < 6; ++taken) {
+    Take();
+    EXPECT_EQ(CheatsManager::GetSnapshotsCount(), count) << taken;
+  }
+  for (const SharedSnapShot& record : CheatsManager::GetAllSnapShots())
+    EXPECT_TRUE(record->prevFile.empty() || SnapShotDB::Open().FindFile(record->prevFile)) << record->name;
 }
 
 TEST_F(SnapshotsTest, ALostPresentIsReplacedAtTheNextRestore) {

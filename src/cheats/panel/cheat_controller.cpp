@@ -8,6 +8,7 @@
 #include "framework/save/save_manager.h"
 #include "framework/time/n_time_manager.h"
 #include "platform/clock.h"
+#include "platform/saturating.h"
 
 REGISTER_TYPE(CheatController);
 REGISTER_TYPE(CheatResponse);
@@ -68,12 +69,12 @@ void CheatController::ToggleQASellActivities(Handle<Toggle> toggle) {
 }
 
 void CheatController::AddThousand() {
-  SetShells(Shells() + 1000);
+  SetShells(SaturatingAdd(Shells(), 1000));
   resultMoney->SetText("1000 added");
 }
 
 void CheatController::SubstracHundred() {
-  SetShells(Shells() - 100);
+  SetShells(SaturatingAdd(Shells(), -100));
   resultMoney->SetText("100 substracted");
 }
 

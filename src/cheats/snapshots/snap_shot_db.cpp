@@ -119,8 +119,10 @@ SharedSnapShot SnapShotDB::AddSnapshot(std::string_view text, TypeSH type, std::
   if (previous) {
     record->prevFile = previous->file;
     previous->nextFile = record->file;
-  } else if (branch != 0) {
-    record->prevFile = Preferences::GetString(CheatsManager::kRestoredKey);
+  } else if (const std::string restored = Preferences::GetString(CheatsManager::kRestoredKey);
+             branch != 0 && FindFile(restored)) {
+    // A link to a snapshot that is gone would keep this one from ever being evicted.
+    record->prevFile = restored;
   }
   Append(text, record);
   return record;
@@ -180,8 +182,9 @@ void SnapShotDB::RemoveOldSnapshot(std::string_view spared) {
     Log::Error("Nothing to delete!!(SNAPSHOTS exceed the indicated size: {})", CheatsManager::MaxSnapShots());
     return;
   }
-  if (const auto next = First([&](const SnapShot& record) { return record.prevFile == oldest->file; }))
-    next->prevFile.clear();
+  // The next one of its own branch and the first of each branch opened from it all start their chains now.
+  for (const SharedSnapShot& record : snapShot)
+    if (record->prevFile == oldest->file) record->prevFile.clear();
   Erase(oldest);
 }
 
