@@ -11,7 +11,7 @@ using AdMediation::AdUnit;
 using Kind = AdMediation::Notice::Kind;
 
 struct Mediation {
-  NoticeQueue<AdMediation::Listener, AdMediation::Notice> notices;
+  NoticeQueue<AdMediation::Notice> notices;
   std::vector<std::function<void(const AdMediation::AdvertisingId&)>> idRequests;
   std::optional<AdStandIn::Advert> showing;
   bool started = false;
