@@ -1,4 +1,6 @@
+#include <fmt/format.h>
 #include "engine/animation/curve.h"
+
 #include "engine/core/frame_time.h"
 #include "engine/core/world.h"
 #include "support/engine_test.h"

@@ -1,5 +1,9 @@
 #include "utility/tween/motion.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
 #include "engine/core/node.h"
 #include "platform/random.h"
 #include "utility/tween/spline.h"
