@@ -128,8 +128,9 @@ SharedSnapShot SnapShotDB::AddSnapshot(std::string_view text, TypeSH type, std::
 
 std::string SnapShotDB::AddExternalSnapshot(std::string_view text, SharedSnapShot record) {
   if (!CheckSpace()) RemoveOldSnapshot();
-  Append(text, record);
-  return record->file;
+  std::string file = record->file;
+  Append(text, std::move(record));
+  return file;
 }
 
 void SnapShotDB::Append(std::string_view text, SharedSnapShot record) {
@@ -162,6 +163,7 @@ std::string SnapShotDB::UnusedFileName(DateTime time) const {
   return SnapShot::FileNameAt(time);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, for the record may be one of those it erases.
 void SnapShotDB::RemoveSnapshot(SharedSnapShot record) {
   if (!record) return;
   for (const SharedSnapShot& other : snapShot) {
