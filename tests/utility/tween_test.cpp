@@ -67,7 +67,7 @@ TEST(Easing, OddCurvesAndStoredNumbers) {
 class Tweens : public EngineTest {
  protected:
   Action Note(std::string text) {
-    return [this, text] { calls.push_back(text); };
+    return [this, text = std::move(text)] { calls.push_back(text); };
   }
 
   Node& node = Node::Create("Thing");
