@@ -36,7 +36,7 @@ tidy_sources() {
     sed -u 's/\x1b\[[0-9;]*m//g' | tee "$log" | grep --line-buffered -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' || true
   # A header's warning is repeated by every file that includes it.
   local found
-  found=$(grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' "$log" | sort -u | wc -l)
+  found=$({ grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' "$log" || true; } | sort -u | wc -l)
   rm -f "$log"
   echo "clang-tidy: $found warnings"
   [ "$found" = 0 ]
