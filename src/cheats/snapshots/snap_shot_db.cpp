@@ -103,14 +103,13 @@ SharedSnapShot SnapShotDB::AddSnapshot(std::string_view text, TypeSH type, std::
   const int branch = CheatsManager::currentBranchId();
   const int number = CheatsManager::lastSnapshotID();
   const DateTime now = NTimeManager::CurrentTime();
-  const auto record =
-      std::make_shared<SnapShot>(SnapShot{.branch = branch,
-                                          .timestamp = now.Ticks(),
-                                          .file = UnusedFileName(now),
-                                          .type = type,
-                                          .name = fmt::format("Snapshot-{}-{}", branch, number),
-                                          .version = Device::AppVersion(),
-                                          .os = "Android"});
+  auto record = std::make_shared<SnapShot>(SnapShot{.branch = branch,
+                                                    .timestamp = now.Ticks(),
+                                                    .file = UnusedFileName(now),
+                                                    .type = type,
+                                                    .name = fmt::format("Snapshot-{}-{}", branch, number),
+                                                    .version = Device::AppVersion(),
+                                                    .os = "Android"});
   CheatsManager::SetLastSnapshotID(number + 1);
 
   SharedSnapShot previous;
