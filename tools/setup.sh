@@ -34,3 +34,19 @@ install_packages() {
 run_tests() {
   env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error
 }
+
+# tidy_sources PATTERN: clang-tidy over the sources whose path matches, $JOBS at once; fails on any warning.
+# It reads build/tidy, whose compile commands have no precompiled headers, and skips g++'s own warning flags.
+tidy_sources() {
+  local log
+  cmake --preset tidy --log-level=WARNING >/dev/null
+  log=$(mktemp)
+  run-clang-tidy -p build/tidy -j "${JOBS:-$(nproc)}" -quiet -extra-arg=-Wno-unknown-warning-option "$1" 2>&1 |
+    sed -u 's/\x1b\[[0-9;]*m//g' | tee "$log" | grep --line-buffered -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' || true
+  # A header's warning is repeated by every file that includes it.
+  local found
+  found=$({ grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' "$log" || true; } | sort -u | wc -l)
+  rm -f "$log"
+  echo "clang-tidy: $found warnings"
+  [ "$found" = 0 ]
+}

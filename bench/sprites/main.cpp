@@ -2,6 +2,7 @@
 // compares the two. Each run is a process of its own, so that start time and memory are its alone.
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -7,7 +7,7 @@
 #include "platform/device.h"
 #include "platform/start_error.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   PlatformOptions options;
   std::string scene;
   CLI::App commandLine("Zukiholm: a calm island that changes by the hour.", "zukiholm");
@@ -15,15 +15,12 @@ int main(int argc, char** argv) {
   commandLine.add_option("--data-dir", options.dataFolder, "Where the island is saved")->type_name("DIR");
   commandLine.add_option("--scene", scene, "Start in a developer scene")->type_name("NAME");
   CLI11_PARSE(commandLine, argc, argv);
-
-  try {
-    GameRun(options, scene).Play();
-  } catch (const StartError& error) {
-    fmt::print(stderr, "zukiholm: {}\n", error.what());
-    Desktop::Alert(error.what());
-    return 1;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "zukiholm: {}\n", error.what());
-    return 1;
-  }
+  GameRun(options, scene).Play();
+} catch (const StartError& error) {
+  fmt::print(stderr, "zukiholm: {}\n", error.what());
+  Desktop::Alert(error.what());
+  return 1;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "zukiholm: {}\n", error.what());
+  return 1;
 }

@@ -58,7 +58,7 @@ class CheatsManager : public VeskToolManager {
   static void ReciveSnapshot(std::string_view text, SharedSnapShot record);
   static void RemoveSnapshot(SharedSnapShot record);
   // Rewinds the save and the clock, and quits.
-  void RestoreSnapshot(SharedSnapShot record);
+  void RestoreSnapshot(const SharedSnapShot& record);
   void RestoreSnapshot(std::string_view fileName);
 
   static int MaxSnapShots();

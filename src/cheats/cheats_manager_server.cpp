@@ -64,7 +64,7 @@ bool Post(std::string_view path, FormFields form, std::function<void(const std::
   HttpRequestCore* sender = HttpRequestCore::Instance();
   if (!sender) return false;
   sender->HTTPPOST(WebSite::ServiceUrl("cheats.qaHost", path), std::move(form),
-                   [onReply](const WebRequest& request) {
+                   [onReply = std::move(onReply)](const WebRequest& request) {
                      Log::Info("{}", request.text);
                      onReply(request.text);
                    });
@@ -139,8 +139,9 @@ bool CheatsManager::UploadSnapshot(const SharedSnapShot& snapshot, std::optional
                   {"creationTime", snapshot->Timestamp().ToString()}};
   if (snapshot->idServer != SnapShot::kNotOnServer)
     form.emplace(form.begin(), "idSnapshot", std::to_string(snapshot->idServer));
-  return Post("/api/survey/public/AddSnapshot", std::move(form),
-              [onAccepted](const std::string& body) { OnUploaded(body, onAccepted); });
+  return Post(
+      "/api/survey/public/AddSnapshot", std::move(form),
+      [onAccepted = std::move(onAccepted)](const std::string& body) { OnUploaded(body, onAccepted); });
 }
 
 bool CheatsManager::DownloadSnapshot(const std::string& idSnapshotServer) {

@@ -95,7 +95,7 @@ SharedSnapShot CheatsManager::MakeSnapshot(TypeSH type, std::string_view spared)
   if (!History()) return nullptr;
   State().OnSnapshotCreated.Raise();
   Log::Info("Snapshot {}", EnumName(type));
-  const SharedSnapShot record = History()->AddSnapshot(SaveManager::MakeBackup(), type, spared);
+  SharedSnapShot record = History()->AddSnapshot(SaveManager::MakeBackup(), type, spared);
   SaveDB();
   return record;
 }
@@ -123,7 +123,7 @@ void CheatsManager::RestoreSnapshot(std::string_view fileName) {
   if (History()) RestoreSnapshot(History()->FindFile(fileName));
 }
 
-void CheatsManager::RestoreSnapshot(SharedSnapShot record) {
+void CheatsManager::RestoreSnapshot(const SharedSnapShot& record) {
   if (!History() || !record || !History()->CheckSnapshotFile(record)) return;
   const std::optional<std::string> text = record->GetJSON();
   if (!IsReadableSave(text)) {

@@ -152,7 +152,7 @@ void Flowchart::SetIntegerVariable(std::string_view key, int value) {
 void Flowchart::SetFloatVariable(std::string_view key, float value) {
   Assign<FloatVariable>(*this, key, value);
 }
-void Flowchart::SetStringVariable(std::string_view key, std::string value) {
+void Flowchart::SetStringVariable(std::string_view key, const std::string& value) {
   Assign<StringVariable>(*this, key, value);
 }
 void Flowchart::SetDateTimeVariable(std::string_view key, DateTime value) {

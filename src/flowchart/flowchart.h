@@ -64,7 +64,7 @@ class Flowchart : public Component {
   void SetBooleanVariable(std::string_view key, bool value);
   void SetIntegerVariable(std::string_view key, int value);
   void SetFloatVariable(std::string_view key, float value);
-  void SetStringVariable(std::string_view key, std::string value);
+  void SetStringVariable(std::string_view key, const std::string& value);
   virtual void SetDateTimeVariable(std::string_view key, DateTime value);
 
   // Fills in {$variable}, {$Collection/Name} and {%key}. What it does not know stays as written.

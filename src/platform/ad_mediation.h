@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/notice_listener.h"
+
 // The service that supplies rewarded videos, interstitials and an offerwall of its own. It never answers
 // inside a call: answers and notices wait for Deliver.
 namespace AdMediation {
@@ -61,13 +63,7 @@ struct Notice {
   std::map<std::string, std::string> values = {};
 };
 
-class Listener {
- public:
-  virtual void OnNotice(const Notice& notice) = 0;
-
- protected:
-  ~Listener() = default;
-};
+using Listener = NoticeListener<Notice>;
 
 void Subscribe(Listener& listener);
 void Unsubscribe(Listener& listener);

@@ -26,7 +26,7 @@ struct Task {
 using TaskDone = std::function<void(const Task&)>;
 
 // The answer may come on any thread. The setting `cloud.available` decides it.
-void CheckAndFixDependencies(std::function<void(DependencyStatus)> done);
+void CheckAndFixDependencies(const std::function<void(DependencyStatus)>& done);
 std::string_view NameOf(DependencyStatus status);
 
 namespace Analytics {
@@ -55,7 +55,7 @@ struct Message {
 
 // An empty listener stops listening.
 void SetMessageListener(std::function<void(const Message&)> listener);
-void SetTokenListener(std::function<void(const std::string&)> listener);
+void SetTokenListener(const std::function<void(const std::string&)>& listener);
 void Subscribe(std::string_view topic, const TaskDone& done);
 void Unsubscribe(std::string_view topic, const TaskDone& done);
 void RequestPermission(const TaskDone& done);

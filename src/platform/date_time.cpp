@@ -14,7 +14,8 @@ constexpr int kLastYear = 9999;
 
 TimeSpan Scaled(double count, int64_t unit) {
   if (std::isnan(count)) return {};
-  const auto limit = static_cast<double>(DateTime::Max().Ticks() / unit + 1);
+  const int64_t mostUnits = DateTime::Max().Ticks() / unit + 1;
+  const auto limit = static_cast<double>(mostUnits);
   // The whole part is multiplied as an integer, since a double cannot hold long spans to the tick.
   double whole = 0;
   double fraction = std::modf(std::clamp(count, -limit, limit), &whole);

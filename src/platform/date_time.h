@@ -57,6 +57,7 @@ class TimeSpan {
   constexpr TimeSpan operator-(TimeSpan other) const { return FromTicks(ticks - other.ticks); }
   constexpr TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
   constexpr TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
+  // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is the compiler's, in the comparison it writes.
   constexpr auto operator<=>(const TimeSpan&) const = default;
 
  private:
@@ -124,6 +125,7 @@ class DateTime {
   DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
   DateTime& operator-=(TimeSpan span) { return *this = *this - span; }
   constexpr TimeSpan operator-(DateTime other) const { return TimeSpan::FromTicks(ticks - other.ticks); }
+  // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is the compiler's, in the comparison it writes.
   constexpr auto operator<=>(const DateTime&) const = default;
 
  private:

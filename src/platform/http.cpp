@@ -137,7 +137,7 @@ struct WebClient {
 
 }  // namespace
 
-void Http::Send(HttpRequest request, Callback callback) {
+void Http::Send(const HttpRequest& request, Callback callback) {
   auto& client = RunState<WebClient>();
   std::optional<HttpResponse> answer;
   if (client.responder) {

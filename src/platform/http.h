@@ -47,7 +47,7 @@ constexpr size_t kMaxReplyBytes = 16 * 1024 * 1024;
 // Whether it is a full http or https address.
 bool IsWebAddress(const std::string& url);
 
-void Send(HttpRequest request, Callback callback);
+void Send(const HttpRequest& request, Callback callback);
 void Get(std::string url, Callback callback);
 void PostForm(std::string url, FormFields fields, Callback callback);
 void PostMultipart(std::string url, std::vector<MultipartSection> sections, Callback callback);

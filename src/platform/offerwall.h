@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/notice_listener.h"
+
 // The service that pays the player for completing offers. It never answers inside a call: notices wait for
 // Deliver.
 namespace Offerwall {
@@ -44,13 +46,7 @@ struct Notice {
   std::string requestId = {};
 };
 
-class Listener {
- public:
-  virtual void OnNotice(const Notice& notice) = 0;
-
- protected:
-  ~Listener() = default;
-};
+using Listener = NoticeListener<Notice>;
 
 void Subscribe(Listener& listener);
 void Unsubscribe(Listener& listener);

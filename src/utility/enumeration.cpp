@@ -1,5 +1,7 @@
 #include "utility/enumeration.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/describe.h"
 
 namespace Vadu_Framework {

@@ -25,6 +25,7 @@ class VeskVersion {
   std::string ToString() const;
   bool Equals(const VeskVersion& other) const { return *this == other; }
   int GetHashCode() const;
+  // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is the compiler's, in the comparison it writes.
   auto operator<=>(const VeskVersion&) const = default;
   // On to the next revision.
   VeskVersion& operator++();

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"

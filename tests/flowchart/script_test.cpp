@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include "engine/audio/sound_source.h"
+
+#include <map>
+
 #include "engine/core/world.h"
 #include "engine/data/describe.h"
 #include "engine/data/record_json.h"

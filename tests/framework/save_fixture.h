@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "framework/save/persistent_variable.h"
 #include "framework/save/save_controller.h"
 #include "platform/preferences.h"

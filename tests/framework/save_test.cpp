@@ -1,4 +1,6 @@
+#include <fmt/format.h>
 #include "engine/core/application.h"
+
 #include "engine/data/describe.h"
 #include "framework/save/variable_declarations.h"
 #include "framework/save_fixture.h"

@@ -112,7 +112,7 @@ class HudTest : public EngineTest {
   }
 
   void Enter(int scene, ForcedActivities cast = {}) {
-    NSceneManager::ChangeToScene(scene, cast);
+    NSceneManager::ChangeToScene(scene, std::move(cast));
     Wait(1.2);
   }
 

@@ -1,4 +1,6 @@
+#include <map>
 #include "engine/core/frame_time.h"
+
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_view.h"
 #include "engine/text/text_view.h"

@@ -42,7 +42,7 @@ class Web : public FreshRun {
 
   static HttpResponse Fetch(HttpRequest request) {
     std::vector<HttpResponse> replies;
-    Http::Send(std::move(request), [&](const HttpResponse& reply) { replies.push_back(reply); });
+    Http::Send(request, [&](const HttpResponse& reply) { replies.push_back(reply); });
     Http::WaitForReplies(20);
     EXPECT_TRUE(replies.empty() && Http::IsBusy());
     Http::Poll();

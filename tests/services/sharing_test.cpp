@@ -99,7 +99,8 @@ TEST_F(SharingTest, APostcardIsSquareAndCaptionedOnlyWhenAsked) {
 
 TEST_F(SharingTest, TheGivenGroupHidesOnlyOnceTheSheetCloses) {
   std::function<void()> close;
-  ShareSheet::SetPresenter([&](const ShareSheet::Saved&, std::function<void()> given) { close = given; });
+  ShareSheet::SetPresenter(
+      [&](const ShareSheet::Saved&, std::function<void()> given) { close = std::move(given); });
   auto& group = Node::Create("Bar").Add<CanvasGroup>();
   SocialShareState::ShareMedia("Hello", Picture(1, 1), group);
   EXPECT_EQ(group.alpha, 1);

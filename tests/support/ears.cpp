@@ -1,5 +1,6 @@
 #include "support/ears.h"
 
+#include <cmath>
 #include <numeric>
 #include <utility>
 

@@ -1,4 +1,6 @@
+#include <fmt/format.h>
 #include "engine/animation/curve.h"
+
 #include "engine/core/frame_time.h"
 #include "engine/core/world.h"
 #include "support/engine_test.h"
@@ -65,7 +67,7 @@ TEST(Easing, OddCurvesAndStoredNumbers) {
 class Tweens : public EngineTest {
  protected:
   Action Note(std::string text) {
-    return [this, text] { calls.push_back(text); };
+    return [this, text = std::move(text)] { calls.push_back(text); };
   }
 
   Node& node = Node::Create("Thing");

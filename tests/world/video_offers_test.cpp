@@ -1,4 +1,6 @@
+#include <fmt/format.h>
 #include "framework/time/n_time_manager.h"
+
 #include "platform/preferences.h"
 #include "world/ads/ad_interaction_controller.h"
 #include "world/island_fixture.h"

@@ -9,6 +9,7 @@
 #include "engine/data/json.h"
 
 // A JSON-like value in which every part remembers where it was written, wherever it is copied to.
+// NOLINTNEXTLINE(bugprone-exception-escape): it blames the JSON library's move, which is noexcept.
 struct SourceValue {
   enum class Kind { Scalar, List, Map };
 

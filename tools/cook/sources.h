@@ -46,4 +46,4 @@ class Sources {
 using CookStep = void (*)(Sources&);
 bool RegisterCookStep(std::string name, CookStep step);
 #define REGISTER_COOK_STEP(Step) \
-  [[maybe_unused]] static const bool registered##Step = RegisterCookStep(#Step, &Step)
+  [[maybe_unused]] static const bool registered##Step = RegisterCookStep(#Step, &(Step))

@@ -73,6 +73,7 @@ void DefineText(Sources& sources, const Origin& origin, const std::string& key, 
 
   Json row = Json::array({key});
   for (const std::string& column : TextColumns(sources)) row.push_back(CellOf(cells, column));
+  // NOLINTNEXTLINE(readability-container-size-empty): empty() is false for every JSON string.
   while (row.back() == "") row.erase(row.size() - 1);
   rows.push_back(SourceValue::From(row, origin));
 }

@@ -49,7 +49,7 @@ std::string DefineVariable(Sources& sources, const Origin& origin, const Variabl
   if (!list) return refuse(fmt::format("needs the record {}", kDefinitions));
   if (variable.name.empty()) return refuse("has no name");
   if (!parsed) return refuse("has no valid GUID");
-  const std::string guid = parsed->ToString();
+  std::string guid = parsed->ToString();
   if (!sources.names.Declare("variable", variable.collection + "/" + variable.name))
     return refuse("is defined twice");
   if (!sources.names.Declare("variable", guid)) return refuse("has the GUID of another");

@@ -5,7 +5,7 @@
 
 #include "devserver/dev_server.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app("Stands in for the maker's web site, on this machine only.");
   std::string fixture = DevServer::DefaultFixture();
   int port = 3979;
@@ -20,14 +20,12 @@ int main(int argc, char** argv) {
   sigaddset(&stops, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
-  try {
-    const DevServer server(fixture, port);
-    fmt::print("Serving. Start the game with --set web.host={}\n", server.Url());
-    std::fflush(stdout);
-    int received = 0;
-    sigwait(&stops, &received);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
+  const DevServer server(fixture, port);
+  fmt::print("Serving. Start the game with --set web.host={}\n", server.Url());
+  std::fflush(stdout);
+  int received = 0;
+  sigwait(&stops, &received);
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
 }

@@ -28,9 +28,11 @@ Vec3 PlaceOf(const Component& component) {
 // Of `from`, `from + 0.1` and so on up to `to`.
 float Cheapest(float from, float to, const std::function<float(float)>& cost) {
   float best = from;
-  for (float place = from; place <= to; place += 0.1f)
+  for (int tenths = 1;; ++tenths) {
+    const float place = from + static_cast<float>(tenths) * 0.1f;
+    if (place > to) return best;
     if (cost(place) < cost(best)) best = place;
-  return best;
+  }
 }
 
 class Player {

@@ -65,7 +65,7 @@ bool Reaches(Vec2 point, const Node& node) {
 }  // namespace
 
 NodePrefix::NodePrefix(std::string prefix, std::function<Node*(const std::string&)> find) {
-  Prefixes()[prefix] = std::move(find);
+  Prefixes()[std::move(prefix)] = std::move(find);
 }
 
 std::vector<Node*> FindNodes(const std::string& name) {

@@ -86,19 +86,19 @@ int Play(const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Arguments arguments;
-  CLI::App line("Plays Zukiholm from a script, without a display and on virtual time.", "zukiholm-drive");
-  Declare(line, arguments);
   try {
-    line.parse(argc, argv);
-  } catch (const CLI::ParseError& error) {
-    return line.exit(error) == 0 ? 0 : kBadUsage;
-  }
+    Arguments arguments;
+    CLI::App line("Plays Zukiholm from a script, without a display and on virtual time.", "zukiholm-drive");
+    Declare(line, arguments);
+    try {
+      line.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+      return line.exit(error) == 0 ? 0 : kBadUsage;
+    }
 
-  // A watcher, such as the kill soak, sees each printed line as it comes.
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  Log::SetPrintLevel(arguments.verbose ? LogLevel::Debug : LogLevel::Error);
-  try {
+    // A watcher, such as the kill soak, sees each printed line as it comes.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    Log::SetPrintLevel(arguments.verbose ? LogLevel::Debug : LogLevel::Error);
     return Play(arguments);
   } catch (const std::exception& error) {
     std::cerr << "zukiholm-drive: " << error.what() << "\n";

@@ -45,7 +45,7 @@ void Strike(Driver& driver, Words) {
 
 // Swipes until the column shows the face on the totem's crown.
 void TurnColumn(Driver& driver, Words words) {
-  const std::string column(words[0]);
+  const std::string& column = words[0];
   const Node& grip = Shown(column + "Grip");
   for (int swipes = 0; swipes < 4; ++swipes) {
     Await(driver, "the column to rest", [&] { return TapPointOf(grip).has_value(); });

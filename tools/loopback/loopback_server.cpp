@@ -12,7 +12,7 @@ struct LoopbackServer::Running {
 
 LoopbackServer::LoopbackServer(std::function<Reply(const Request&)> handler, int port)
     : running(std::make_unique<Running>()) {
-  const auto answer = [handler](const httplib::Request& from, httplib::Response& to) {
+  const auto answer = [handler = std::move(handler)](const httplib::Request& from, httplib::Response& to) {
     Request request{from.method,
                     from.path,
                     from.get_header_value("Content-Type"),

@@ -59,6 +59,7 @@ CheatMethodInvokeInfo::CheatMethodInvokeInfo(std::string classGUID, std::string 
 std::vector<CheatMethodInvokeInfo::ParameterInfo> CheatMethodInvokeInfo::GetArguments(
     const std::vector<CheatValue>& values) {
   std::vector<ParameterInfo> arguments;
+  arguments.reserve(values.size());
   for (const CheatValue& value : values) arguments.push_back({FullTypeToken(value), CheatValueText(value)});
   return arguments;
 }

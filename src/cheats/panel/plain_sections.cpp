@@ -28,7 +28,7 @@ std::optional<int> NumberOrZero(const TextField& field) {
 }  // namespace
 
 void PlainCheatsUISection::Wire(Button& button, std::function<CheatActions::Result()> action) {
-  button.onClick.Add(this, [this, action] {
+  button.onClick.Add(this, [this, action = std::move(action)] {
     if (const CheatActions::Result result = action()) NotifyResult(*result);
   });
 }

@@ -103,14 +103,13 @@ SharedSnapShot SnapShotDB::AddSnapshot(std::string_view text, TypeSH type, std::
   const int branch = CheatsManager::currentBranchId();
   const int number = CheatsManager::lastSnapshotID();
   const DateTime now = NTimeManager::CurrentTime();
-  const auto record =
-      std::make_shared<SnapShot>(SnapShot{.branch = branch,
-                                          .timestamp = now.Ticks(),
-                                          .file = UnusedFileName(now),
-                                          .type = type,
-                                          .name = fmt::format("Snapshot-{}-{}", branch, number),
-                                          .version = Device::AppVersion(),
-                                          .os = "Android"});
+  auto record = std::make_shared<SnapShot>(SnapShot{.branch = branch,
+                                                    .timestamp = now.Ticks(),
+                                                    .file = UnusedFileName(now),
+                                                    .type = type,
+                                                    .name = fmt::format("Snapshot-{}-{}", branch, number),
+                                                    .version = Device::AppVersion(),
+                                                    .os = "Android"});
   CheatsManager::SetLastSnapshotID(number + 1);
 
   SharedSnapShot previous;
@@ -130,8 +129,9 @@ SharedSnapShot SnapShotDB::AddSnapshot(std::string_view text, TypeSH type, std::
 
 std::string SnapShotDB::AddExternalSnapshot(std::string_view text, SharedSnapShot record) {
   if (!CheckSpace()) RemoveOldSnapshot();
-  Append(text, record);
-  return record->file;
+  std::string file = record->file;
+  Append(text, std::move(record));
+  return file;
 }
 
 void SnapShotDB::Append(std::string_view text, SharedSnapShot record) {
@@ -164,6 +164,7 @@ std::string SnapShotDB::UnusedFileName(DateTime time) const {
   return SnapShot::FileNameAt(time);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, for the record may be one of those it erases.
 void SnapShotDB::RemoveSnapshot(SharedSnapShot record) {
   if (!record) return;
   for (const SharedSnapShot& other : snapShot) {

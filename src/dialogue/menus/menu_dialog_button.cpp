@@ -1,5 +1,7 @@
 #include "dialogue/menus/menu_dialog_button.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/describe.h"
 #include "engine/text/text_view.h"
 #include "framework/time/n_time_manager.h"

@@ -1,5 +1,7 @@
 #include "dialogue/menus/vesk_store_menu.h"
 
+#include <fmt/format.h>
+
 #include "dialogue/menus/vesk_menu_dialog.h"
 #include "dialogue/trading/n_store_object.h"
 #include "engine/data/describe.h"

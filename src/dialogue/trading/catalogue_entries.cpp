@@ -1,5 +1,7 @@
 #include "dialogue/trading/catalogue_entries.h"
 
+#include <fmt/format.h>
+
 #include "dialogue/trading/trading_object.h"
 #include "engine/data/describe.h"
 #include "framework/save/save_manager.h"

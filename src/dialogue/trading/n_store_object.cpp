@@ -62,12 +62,14 @@ GenericObject& NStoreObject::GetEntry(int index, bool isItem) const {
 
 std::vector<ProductObject*> NStoreObject::GetAllProducts() const {
   std::vector<ProductObject*> products;
+  products.reserve(itemIds.size());
   for (int index = 0; index < std::ssize(itemIds); ++index) products.push_back(&GetProduct(index));
   return products;
 }
 
 std::vector<ServiceObject*> NStoreObject::GetAllServices() const {
   std::vector<ServiceObject*> services;
+  services.reserve(servicesIds.size());
   for (int index = 0; index < std::ssize(servicesIds); ++index) services.push_back(&GetService(index));
   return services;
 }

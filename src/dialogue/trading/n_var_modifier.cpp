@@ -36,13 +36,13 @@ bool NewGenericVarInfo::Evaluate() const {
 bool NewGenericVarInfo::Operation(const VariableBase& val1, const std::string& val2) const {
   switch (operation) {
     case ::operation::greater:
-      return Compare(val1, val2) > 0;
+      return std::is_gt(Compare(val1, val2));
     case ::operation::less:
-      return Compare(val1, val2) < 0;
+      return std::is_lt(Compare(val1, val2));
     case ::operation::greaterEqual:
-      return Compare(val1, val2) >= 0;
+      return std::is_gteq(Compare(val1, val2));
     case ::operation::lessEqual:
-      return Compare(val1, val2) <= 0;
+      return std::is_lteq(Compare(val1, val2));
     case ::operation::equal:
       return val1.Value() == val2;
     case ::operation::different:

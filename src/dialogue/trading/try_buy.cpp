@@ -1,5 +1,7 @@
 #include "dialogue/trading/try_buy.h"
 
+#include <fmt/format.h>
+
 #include "dialogue/trading/n_store_object.h"
 #include "engine/data/describe.h"
 

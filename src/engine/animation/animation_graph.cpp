@@ -1,5 +1,6 @@
 #include "engine/animation/animation_graph.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 

@@ -1,5 +1,6 @@
 #include "engine/animation/curve.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/data/describe.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/ordered_map.h"
 #include "engine/data/resources.h"
 

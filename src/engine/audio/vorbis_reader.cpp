@@ -4,6 +4,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <bit>
+#include <cmath>
 
 void VorbisReader::Closer::operator()(OggVorbis_File* file) const {
   ov_clear(file);

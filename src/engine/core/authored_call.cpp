@@ -53,6 +53,7 @@ void AuthoredCall::Invoke(std::span<const Argument> offered) const {
 }
 
 // Takes its own copy of the list, because a call may free whatever held it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): that copy.
 void InvokeAll(std::vector<AuthoredCall> calls, std::initializer_list<Argument> offered) {
   for (const AuthoredCall& call : calls) call.Invoke(offered);
 }

@@ -34,6 +34,7 @@ class Object {
   Object();
   // A copy is a new object: handles to the original do not follow it.
   Object(const Object&) : Object() {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing, so assigning itself is safe.
   Object& operator=(const Object&) { return *this; }
   virtual ~Object();
 

@@ -14,7 +14,7 @@
 #include "engine/data/resources.h"
 
 class DateTime;
-class Guid;
+struct Guid;
 
 template <class T>
 const TypeInfo& TypeOf();

@@ -1,5 +1,7 @@
 #include "engine/input/world_raycaster.h"
 
+#include <map>
+
 #include "engine/core/node.h"
 #include "engine/data/describe.h"
 #include "engine/physics/collider.h"

@@ -44,6 +44,7 @@ b2Fixture* AddFixture(b2Body& body, const Outline& outline, Collider& collider) 
 }
 
 Collider& ColliderOf(b2Fixture* fixture) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the physics library keeps its user data as an integer.
   return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/trigger_finder.h"
 
+#include <map>
+
 #include "engine/core/node.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"

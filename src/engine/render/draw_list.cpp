@@ -1,5 +1,8 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/core/guard.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -110,7 +113,10 @@ void DrawList::PlaceDebugLines(const Camera& camera) {
 }
 
 void DrawList::DrawGroup(Painter& painter, int group) const {
-  for (const Place& place : std::ranges::equal_range(places, group, {}, &Place::group)) {
+  // Not equal_range, whose subrange clang-tidy cannot read.
+  const auto first = std::ranges::lower_bound(places, group, {}, &Place::group);
+  const auto last = std::ranges::upper_bound(first, places.end(), group, {}, &Place::group);
+  for (const Place& place : std::span(first, last)) {
     if (place.item >= std::ssize(items)) {
       debugLines[place.item - items.size()].DrawInWorld(painter);
       continue;

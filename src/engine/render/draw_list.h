@@ -34,6 +34,7 @@ class DrawList {
     // Past the last item come the debug lines.
     int item;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is the compiler's, in the comparison it writes.
     auto operator<=>(const Place&) const = default;
   };
 

@@ -70,6 +70,7 @@ class DrawOrder {
  public:
   DrawOrder() = default;
   static DrawOrder Of(const Node& node, const Camera& camera);
+  // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is the compiler's, in the comparison it writes.
   auto operator<=>(const DrawOrder&) const = default;
 
  private:
@@ -78,6 +79,7 @@ class DrawOrder {
     float nearness;
     std::vector<int> placeInTree;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is the compiler's, in the comparison it writes.
     auto operator<=>(const Level&) const = default;
   };
 

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cmath>
+
 #include "engine/render/texture.h"
 
 namespace {
@@ -9,7 +12,7 @@ namespace {
 constexpr Pixel kBarColor{0x2b, 0x1a, 0x14, 255};
 
 uint8_t ToByte(float channel) {
-  return channel >= 1 ? 255 : channel > 0 ? static_cast<uint8_t>(channel * 255 + 0.5f) : 0;
+  return channel >= 1 ? 255 : channel > 0 ? static_cast<uint8_t>(std::lround(channel * 255)) : 0;
 }
 
 void SetDrawColor(Pixel color) {

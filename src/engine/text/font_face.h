@@ -23,6 +23,7 @@ struct GlyphLook {
   float outline = 0;
   int blur = 0;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is the compiler's, in the comparison it writes.
   auto operator<=>(const GlyphLook&) const = default;
 };
 

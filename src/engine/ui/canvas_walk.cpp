@@ -88,8 +88,10 @@ bool Covers(const Node& node, Vec3 worldPoint) {
 
 void CollectHits(Node& node, Vec3 worldPoint, std::vector<Node*>& hits) {
   if (LetsPointerThrough(node) || (Running<UiClip>(node) && !Covers(node, worldPoint))) return;
-  for (const auto& child : std::views::reverse(node.ChildView()))
-    if (BelongsToBranch(*child)) CollectHits(*child, worldPoint, hits);
+  // Not views::reverse, which clang-tidy cannot read over unique pointers.
+  const auto& children = node.ChildView();
+  for (auto child = children.rbegin(); child != children.rend(); ++child)
+    if (BelongsToBranch(**child)) CollectHits(**child, worldPoint, hits);
   if (TakesPointer(node) && Covers(node, worldPoint)) hits.push_back(&node);
 }
 

@@ -53,9 +53,10 @@ Vec2 RecyclingList::CellStart(int index) const {
   const int along = Along(), across = 1 - along;
   const Vec2 step = CellSize() + spacing;
   const Vec2 spare = View().Content().Size() - padding.Total() - (step * static_cast<float>(lanes) - spacing);
+  const int row = index / lanes, lane = index % lanes;
   Vec2 start(padding.left, padding.top);
-  start[along] += step[along] * static_cast<float>(index / lanes);
-  start[across] += step[across] * static_cast<float>(index % lanes) + spare[across] / 2;
+  start[along] += step[along] * static_cast<float>(row);
+  start[across] += step[across] * static_cast<float>(lane) + spare[across] / 2;
   return start;
 }
 

@@ -24,6 +24,7 @@ void TextField::Describe(Type<TextField>& type) {
   type.Operation("SetText", &TextField::SetText).Operation("BeginEditing", &TextField::BeginEditing);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, kept for listeners as one may edit it.
 void TextField::SetText(std::string value) {
   if (value == text) return;
   SetTextSilently(value);

@@ -1,5 +1,6 @@
 #include "flowchart/commands/set_variable.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/data/describe.h"

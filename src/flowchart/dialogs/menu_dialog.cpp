@@ -125,7 +125,7 @@ bool MenuDialog::AddOption(const std::string& text, bool interactable, bool hide
 bool MenuDialog::AddOption(const std::string& text, bool interactable, Action callback, int OptionTemplate) {
   SetActive(true);
   CreateButton(OptionTemplate);
-  const Action choose{this, [this, callback] {
+  const Action choose{this, [this, callback = std::move(callback)] {
                         Close();
                         callback();
                       }};

@@ -1,5 +1,7 @@
 #include "flowchart/dialogs/say_dialog.h"
 
+#include <map>
+
 #include "engine/core/frame_time.h"
 #include "engine/data/describe.h"
 #include "engine/text/text_view.h"

@@ -1,5 +1,6 @@
 // How a script declares its variables, and refers to them, to blocks and to characters.
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/data/describe.h"
@@ -113,7 +114,7 @@ Variable* ScriptReader::FindVariable(std::string_view name, const Json& where) {
 
 Expression ScriptReader::ReadExpression(std::string_view text, const Json& where) {
   const auto takeWord = [&text] {
-    const std::string word(text.substr(0, text.find(' ')));
+    std::string word(text.substr(0, text.find(' ')));
     text.remove_prefix(std::min(text.size(), text.find_first_not_of(' ', word.size())));
     return word;
   };

@@ -1,5 +1,6 @@
 #include "flowchart/script/script_reader.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/data/describe.h"

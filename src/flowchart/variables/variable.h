@@ -7,22 +7,12 @@
 #include "engine/data/enum_info.h"
 #include "engine/data/reference_kinds.h"
 #include "flowchart/script_host.h"
+#include "flowchart/variables/compare_operator.h"
 
 // A Public variable can be read in other flowcharts' texts, and a Global one is shared by all of its key. A
 // SaveManager one has a persistent variable's GUID as its key, and no value of its own.
 enum class VariableScope { Private, Public, Global, SaveManager };
 DESCRIBE_ENUM(VariableScope, Private, Public, Global, SaveManager);
-
-enum class CompareOperator {
-  Equals,
-  NotEquals,
-  LessThan,
-  GreaterThan,
-  LessThanOrEquals,
-  GreaterThanOrEquals
-};
-DESCRIBE_ENUM(CompareOperator, Equals, NotEquals, LessThan, GreaterThan, LessThanOrEquals,
-              GreaterThanOrEquals);
 
 enum class SetOperator { Assign, Negate, Add, Subtract, Multiply, Divide };
 DESCRIBE_ENUM(SetOperator, Assign, Negate, Add, Subtract, Multiply, Divide);

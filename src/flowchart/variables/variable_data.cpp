@@ -1,5 +1,6 @@
 #include "flowchart/variables/variable_data.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/data/describe.h"

@@ -1,4 +1,6 @@
+#include <map>
 #include "engine/animation/animator.h"
+
 #include "engine/audio/sound_source.h"
 #include "engine/data/describe.h"
 #include "engine/data/record_json.h"

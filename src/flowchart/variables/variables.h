@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "flowchart/variables/variable.h"
 
 // A variable that holds a T. Every type can be assigned and tested for equality; flags can also be negated,

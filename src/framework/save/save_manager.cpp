@@ -25,7 +25,7 @@ struct SaveState {
 // The next write would be the end of a damaged save. A copy made of an earlier one is never replaced.
 std::string SetAside(const std::string& text) {
   for (int number = 1;; ++number) {
-    const std::string key = fmt::format("{}_Unreadable_{}", SaveManager::kCollectionPreference, number);
+    std::string key = fmt::format("{}_Unreadable_{}", SaveManager::kCollectionPreference, number);
     if (!Preferences::HasKey(key)) Preferences::SetString(key, text);
     if (Preferences::GetString(key) == text) return key;
   }
@@ -47,6 +47,7 @@ SaveController& SaveManager::SaveScritableFile() {
   SaveState& state = RunState<SaveState>();
   if (!state.scritableSaveController) [[unlikely]]
     StartCollections();
+  // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn): StartCollections has set it.
   return *state.scritableSaveController;
 }
 

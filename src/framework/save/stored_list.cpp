@@ -59,9 +59,9 @@ StoredList StoredList::Read(std::string_view text) {
   // Each element is taken as the parser completes it, so that damage further on does not cost it.
   std::unordered_set<Guid> seen;
   const auto take = [&](int depth, Json::parse_event_t event, Json& parsed) {
-    using enum Json::parse_event_t;
+    using Event = Json::parse_event_t;
     constexpr int kDeepestOfUse = 3;
-    if (depth != 1 || (event != object_end && event != array_end && event != value))
+    if (depth != 1 || (event != Event::object_end && event != Event::array_end && event != Event::value))
       return depth <= kDeepestOfUse;
     const auto element = parsed.is_object() ? ReadElement(parsed) : std::nullopt;
     if (element && seen.insert(element->IdVariable()).second)

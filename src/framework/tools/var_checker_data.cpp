@@ -1,5 +1,7 @@
 #include "framework/tools/var_checker_data.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/record_json.h"
 
 namespace {

@@ -14,7 +14,7 @@ Routine Send(HttpRequest request, HttpRequestCore::RequestCallback callback) {
   if (!callback) co_return;
   // Shared, because the reply may come after this routine has been stopped.
   const auto state = std::make_shared<WebRequest>();
-  ::Http::Send(std::move(request), [state](const HttpResponse& response) { *state = {response, true}; });
+  ::Http::Send(request, [state](const HttpResponse& response) { *state = {response, true}; });
   while (!state->isDone) co_await NextFrame();
   callback(*state);
 }

@@ -37,7 +37,7 @@ std::string AutomaticPlacement(const Flowchart& flowchart) {
   const NActivityController* activity = script->OwnerController()->ActivityController();
   if (!activity) return "";
 
-  const std::string id = std::to_string(activity->Id());
+  std::string id = std::to_string(activity->Id());
   const auto* data = NCharacterActivityData::From(*activity->Data());
   if (!data) return id;
   return id + "_" +

@@ -1,6 +1,8 @@
 // The script commands that speak to analytics, the log, the language and the save.
 
+#include <fmt/format.h>
 #include "engine/data/describe.h"
+
 #include "flowchart/commands/debug_log.h"
 #include "flowchart/flowchart.h"
 #include "flowchart/variables/variable_data.h"

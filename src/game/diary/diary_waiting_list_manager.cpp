@@ -10,7 +10,7 @@ REGISTER_TYPE(DiaryWaitingListManager);
 void DiaryWaitingListManager::Register(DiaryToUnlock pending) {
   if (std::ranges::count(registeredDiaries, pending.id, &DiaryToUnlock::id) > 0) return;
   Log::Info("Add: {}", pending.id);
-  registeredDiaries.push_back(std::move(pending));
+  registeredDiaries.push_back(pending);
 }
 
 void DiaryWaitingListManager::RetryAfter(int unlockedId) {

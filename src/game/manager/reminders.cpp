@@ -1,5 +1,7 @@
 #include "game/manager/reminders.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "platform/clock.h"

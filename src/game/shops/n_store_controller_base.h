@@ -45,7 +45,7 @@ class NStoreControllerBase : public Component {
   virtual std::optional<StoreSlots> GetRandomUniqueItems(const std::vector<InventoryItemBase*>& list);
   // For after the payment: reports the purchase and marks the slot sold.
   virtual StoreSlot OnBuyItem(StoreSlot item);
-  virtual void OnInventoryItemSelect(StoreSlot /*item*/) {}
+  virtual void OnInventoryItemSelect(const StoreSlot& /*item*/) {}
   virtual void OnItemSelect(NItemStoreController& /*item*/, storeOpenOption /*option*/) {}
 
   Handle<NStoreObject> store;

@@ -158,7 +158,7 @@ void ScheduledStore::OnItemSelect(NItemStoreController& item, storeOpenOption op
   ShowPanel(*item.Model(), option);
 }
 
-void ScheduledStore::OnInventoryItemSelect(StoreSlot item) {
+void ScheduledStore::OnInventoryItemSelect(const StoreSlot& item) {
   // The tutorial counts on what it has handed out.
   if (ShopTutorial::IsPending() || !item->InventoryItem()->IsUnlocked()) return HidePanel();
   currentSelectedInventoryItem = item;

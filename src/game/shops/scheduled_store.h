@@ -30,7 +30,7 @@ class ScheduledStore : public NStoreControllerBase {
 
   bool CanReload() override;
   void StartReloadTimer() override;
-  void OnInventoryItemSelect(StoreSlot item) override;
+  void OnInventoryItemSelect(const StoreSlot& item) override;
   void OnItemSelect(NItemStoreController& item, storeOpenOption option) override;
 
   void SetItemTemplates();

@@ -1,5 +1,6 @@
 #include "narrative/calendar/n_time_interval.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/data/reader.h"

@@ -1,5 +1,9 @@
 #include "narrative/inventory/inventories_record.h"
 
+#include <fmt/format.h>
+
+#include <map>
+
 #include "engine/data/describe.h"
 #include "platform/run_state.h"
 

@@ -1,5 +1,7 @@
 #include "narrative/inventory/inventory_item_base.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/describe.h"
 #include "framework/save/save_manager.h"
 #include "platform/saturating.h"

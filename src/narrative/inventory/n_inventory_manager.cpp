@@ -1,5 +1,7 @@
 #include "narrative/inventory/n_inventory_manager.h"
 
+#include <map>
+
 #include "engine/data/describe.h"
 #include "narrative/inventory/inventories_record.h"
 #include "narrative/inventory/older_inventory.h"

@@ -1,5 +1,7 @@
 #include "narrative/records/n_activity_data.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/describe.h"
 #include "narrative/authoring/creation_infos.h"
 #include "narrative/records/n_scene_data.h"

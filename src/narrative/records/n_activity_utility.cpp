@@ -38,6 +38,7 @@ const NRequiredActivityInfo& NActivityUtility::GetRequiredActivityInfoByType(con
 std::vector<const TypeInfo*> NActivityUtility::GetSystemTypesFromActivityTypes(
     const std::vector<NActivityType>& types) {
   std::vector<const TypeInfo*> classes;
+  classes.reserve(types.size());
   for (const NActivityType& type : types)
     classes.push_back(&GetRequiredActivityInfoByType(type).SystemType());
   return classes;

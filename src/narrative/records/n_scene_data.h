@@ -61,6 +61,7 @@ class NSceneData : public Record {
   template <class T>
   static std::vector<Template<T>> As(const std::vector<Template<>>& templates) {
     std::vector<Template<T>> typed;
+    typed.reserve(templates.size());
     for (const Template<>& each : templates) typed.emplace_back(each.Path());
     return typed;
   }

@@ -1,6 +1,8 @@
 // What the cook demands of scenes and activities. Each of these slips would otherwise show only as somebody
 // missing, doubled or stuck in play.
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "engine/data/resource_check.h"

@@ -139,7 +139,7 @@ VariableBase* NActivitySMVariable::GetSaveManagerVariable(std::string_view varia
 }
 
 std::vector<Operator> NActivitySMVariable::AllCompareOperators() {
-  using enum VariableCompareOperator;
+  using enum CompareOperator;
   return {Equals, NotEquals, LessThan, GreaterThan, LessThanOrEquals, GreaterThanOrEquals};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/data/json.h"
+#include "flowchart/variables/compare_operator.h"
 #include "framework/save/persistent_type_data.h"
 
 class Checker;
@@ -13,16 +14,8 @@ class VariableBase;
 
 namespace Quenlow::NarrativeEngine {
 
-enum class VariableCompareOperator {
-  Equals,
-  NotEquals,
-  LessThan,
-  GreaterThan,
-  LessThanOrEquals,
-  GreaterThanOrEquals
-};
-DESCRIBE_ENUM(VariableCompareOperator, Equals, NotEquals, LessThan, GreaterThan, LessThanOrEquals,
-              GreaterThanOrEquals);
+// The rules compare as scripts do.
+using VariableCompareOperator = CompareOperator;
 
 enum class NActivitySMVariableComparisonMode { Constant, Variable };
 DESCRIBE_ENUM(NActivitySMVariableComparisonMode, Constant, Variable);

@@ -80,7 +80,7 @@ ActivityList NSceneController::ChooseCast(const ForcedActivities& overwrittenAct
   else
     saved.SetSeedStepSinceLastLoad(HourlyDraw::Stream().LastStep());
 
-  const ActivityList cast = SelectActivities(forced, onlyOverwritten);
+  ActivityList cast = SelectActivities(forced, onlyOverwritten);
   if (!changed || !saved.HasOverwrittenActivitiesWithoutRandom()) return cast;
   ActivityList displaced;
   return NActivitiesFilter(*SceneData(), saved.OverwrittenActivitiesWithoutRandom(), false)
@@ -148,6 +148,7 @@ void NSceneController::Unload() {
   UnloadActivities(generatedActivityControllers);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, for it may be given the list it empties.
 void NSceneController::UnloadActivities(ActivityControllers controllers) {
   for (const Handle<NActivityController>& controller : controllers) {
     const auto found = std::ranges::find(generatedActivityControllers, controller);

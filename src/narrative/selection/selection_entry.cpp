@@ -4,13 +4,15 @@
 
 namespace Quenlow::NarrativeEngine {
 
-Entry SelectionEntry::Alone(NActivityData* data) { return std::make_shared<SelectionEntry>(data, Entries()); }
+Entry SelectionEntry::Alone(NActivityData* data) {
+  return std::make_shared<SelectionEntry>(SelectionEntry{data, {}});
+}
 
 Entry SelectionEntry::WithCompanions(NActivityData* data) {
   Entries companions;
   for (NActivityData* companion : data->ExclusionDependencies().OverwrittenActivities())
     companions.push_back(Alone(companion));
-  return std::make_shared<SelectionEntry>(data, std::move(companions));
+  return std::make_shared<SelectionEntry>(SelectionEntry{data, std::move(companions)});
 }
 
 ActivityList RecordsOf(const Entries& entries) {

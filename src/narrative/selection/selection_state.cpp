@@ -1,5 +1,7 @@
 #include "narrative/selection/selection_state.h"
 
+#include <map>
+
 #include "narrative/records/n_activity_data.h"
 #include "platform/log.h"
 #include "platform/run_state.h"

@@ -117,7 +117,7 @@ bool TutorialManager::Trigger(TutorialKeys key, Action onTrigger) {
   if (!wanted) return false;
   for (TutorialBlock& running : Steps()) {
     if (!running.Triggered()) continue;
-    running.onFinish.Add([wanted, onTrigger] { wanted->Trigger(onTrigger); });
+    running.onFinish.Add([wanted, onTrigger = std::move(onTrigger)] { wanted->Trigger(onTrigger); });
     return false;
   }
   return wanted->Trigger(onTrigger);

@@ -11,7 +11,7 @@ using AdMediation::AdUnit;
 using Kind = AdMediation::Notice::Kind;
 
 struct Mediation {
-  NoticeQueue<AdMediation::Listener, AdMediation::Notice> notices;
+  NoticeQueue<AdMediation::Notice> notices;
   std::vector<std::function<void(const AdMediation::AdvertisingId&)>> idRequests;
   std::optional<AdStandIn::Advert> showing;
   bool started = false;
@@ -72,6 +72,7 @@ void AdMediation::SetPaused(bool paused) { Record("SetPaused", {{"paused", pause
 
 void AdMediation::Start(std::string_view appKey, const std::vector<AdUnit>& units) {
   std::vector<std::string> names;
+  names.reserve(units.size());
   for (AdUnit unit : units) names.push_back(unit == AdUnit::RewardedVideo ? "RewardedVideo" : "Interstitial");
   Record("Start", {{"appKey", appKey}, {"units", names}});
   State().started = true;

@@ -22,7 +22,7 @@ void Grant(std::string_view call, const ServiceLog::Args& args, const TaskDone& 
 
 }  // namespace
 
-void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
+void CheckAndFixDependencies(const std::function<void(DependencyStatus)>& done) {
   done(Settings::GetBool("cloud.available", true) ? DependencyStatus::Available
                                                   : DependencyStatus::UnavailableOther);
 }
@@ -53,7 +53,7 @@ void Messaging::SetMessageListener(std::function<void(const Message&)> listener)
   RunState<Inbox>().onMessage = std::move(listener);
 }
 
-void Messaging::SetTokenListener(std::function<void(const std::string&)> listener) {
+void Messaging::SetTokenListener(const std::function<void(const std::string&)>& listener) {
   if (listener && RegistersTokenOnInit()) listener("local");
 }
 

@@ -4,11 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/notice_listener.h"
+
 // The notices that a stand-in has yet to give, and who listens. One posted during a delivery waits for the
 // next.
-template <class Listener, class Notice>
+template <class Notice>
 class NoticeQueue {
  public:
+  using Listener = NoticeListener<Notice>;
+
   void Subscribe(Listener& listener) {
     if (!Has(&listener)) listeners.push_back(&listener);
   }

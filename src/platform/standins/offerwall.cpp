@@ -10,7 +10,7 @@ using Kind = Offerwall::Notice::Kind;
 using OfferwallStandIn::Post;
 
 struct Wall {
-  NoticeQueue<Offerwall::Listener, Offerwall::Notice> notices;
+  NoticeQueue<Offerwall::Notice> notices;
   std::optional<Offerwall::Placement> open;
   bool connected = false;
   bool offerTaken = false;

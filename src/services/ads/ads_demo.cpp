@@ -45,7 +45,7 @@ class AdsDemo : public Component {
                      : "no reward");
   }
 
-  void OnCredit(ToolAdsManager::PayOperation pay, int amount) {
+  void OnCredit(const ToolAdsManager::PayOperation& pay, int amount) {
     pay(*SaveManager::FindVariable(currency), amount);
     Report(fmt::format("the offerwall paid {}", amount));
   }

@@ -47,7 +47,9 @@ std::string Listed(const AnalyticsParameters& parameters) {
 }
 
 Cloud::TaskDone LogAs(std::string operation) {
-  return [operation](const Cloud::Task& task) { AnalyticsManager::LogTaskCompletion(task, operation); };
+  return [operation = std::move(operation)](const Cloud::Task& task) {
+    AnalyticsManager::LogTaskCompletion(task, operation);
+  };
 }
 
 void ReportTutorial(bool complete) {

@@ -117,7 +117,7 @@ class CameraDrag : public Component {
   Shot ShotBeforeFocus(FocusAxis positionResetAxis) const;
   FocusAxis LastResetAxis() const;
   void Move(const Shot& shot);
-  void DoMoveSmoothly(const Shot& target, Timing timing, Action onFinish);
+  void DoMoveSmoothly(const Shot& target, const Timing& timing, Action onFinish);
   void EndSmoothMove();
   void SetProcessingFocus(bool value);
 

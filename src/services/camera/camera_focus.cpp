@@ -61,7 +61,7 @@ void CameraDrag::FocusOverTime(const Shot& shot, const FocusSettings& focusSetti
   Timing timing{focusSettings.Time(), {}, focusSettings.TimeEaseModifier()};
   if (!focusSettings.UseTimeCurveModifierFromCameraData()) timing.curve = focusSettings.TimeCurveModifier();
   focusing = true;
-  DoMoveSmoothly(shot, std::move(timing), std::move(onFinish));
+  DoMoveSmoothly(shot, timing, std::move(onFinish));
 }
 
 void CameraDrag::ResetToStateBeforeFocus(FocusAxis positionResetAxis) {
@@ -76,7 +76,7 @@ void CameraDrag::ResetToStateBeforeFocusSmoothly(Action onFinish) {
 void CameraDrag::ResetToStateBeforeFocusSmoothly(FocusAxis positionResetAxis, Action onFinish) {
   resettingFocus = true;
   const Timing timing{settings.FocusTime(), {}, settings.FocusTimeEaseModifier()};
-  DoMoveSmoothly(ShotBeforeFocus(positionResetAxis), timing, [this, onFinish] {
+  DoMoveSmoothly(ShotBeforeFocus(positionResetAxis), timing, [this, onFinish = std::move(onFinish)] {
     SetProcessingFocus(false);
     onFinish();
   });
@@ -99,7 +99,7 @@ void CameraDrag::Move(const Shot& shot) {
   SetRotation(shot.rotation);
 }
 
-void CameraDrag::DoMoveSmoothly(const Shot& target, Timing timing, Action onFinish) {
+void CameraDrag::DoMoveSmoothly(const Shot& target, const Timing& timing, Action onFinish) {
   moving = true;
   const Shot start{FOV(), Position(), Rotation()};
   const bool zooms = std::abs(target.fov) >= kLeastFov && std::abs(start.fov - target.fov) > kLeastFov;
@@ -113,7 +113,7 @@ void CameraDrag::DoMoveSmoothly(const Shot& target, Timing timing, Action onFini
     if (travels) SetPosition(Vec3(LerpUnclamped(start.position, target.position, blend), Position().z));
     if (turns) SetRotation(glm::slerp(start.rotation, target.rotation, blend));
   };
-  const auto finish = [this, onFinish] {
+  const auto finish = [this, onFinish = std::move(onFinish)] {
     focusing = resettingFocus = moving = false;
     onFinish();
   };

@@ -4,7 +4,7 @@
 #include "platform/http.h"
 
 void PromoPictures::Download(const std::string& url, Callback<void(const std::optional<Picture>&)> done) {
-  Http::Get(url, [done](const HttpResponse& reply) {
+  Http::Get(url, [done = std::move(done)](const HttpResponse& reply) {
     done(reply.Succeeded() ? Picture::DecodePng(reply.text) : std::nullopt);
   });
 }

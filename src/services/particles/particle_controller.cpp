@@ -19,25 +19,25 @@ void ParticleController::Describe(Type<ParticleController>& type) {
 void ParticleController::SpawnBunch(int steps, Vec3 origin, Sprite sprite, eParticleTarget target,
                                     float delay, Action endCallback, Action intervalCallback,
                                     Action spawnCallback) {
-  Start(
-      SpawnBunchRoutine(steps, origin, sprite, target, delay, endCallback, intervalCallback, spawnCallback));
+  Start(SpawnBunchRoutine(steps, origin, std::move(sprite), target, delay, std::move(endCallback),
+                          std::move(intervalCallback), std::move(spawnCallback)));
 }
 
 void ParticleController::SpawnBunch(int steps, Vec3 origin, Sprite sprite, Handle<Node> target, float delay,
                                     Action endCallback, Action intervalCallback, Action spawnCallback) {
-  Start(
-      SpawnBunchRoutine(steps, origin, sprite, target, delay, endCallback, intervalCallback, spawnCallback));
+  Start(SpawnBunchRoutine(steps, origin, std::move(sprite), target, delay, std::move(endCallback),
+                          std::move(intervalCallback), std::move(spawnCallback)));
 }
 
 void ParticleController::SpawnParticle(Vec3 origin, Sprite sprite, eParticleTarget target,
                                        Action endCallBack) {
   const Node* parent = CanvasRect->GetNode().Parent();
   if (parent && !parent->IsActive()) return;
-  SpawnParticle(origin, std::move(sprite), ParticleTargets.at(static_cast<size_t>(target)),
-                std::move(endCallBack));
+  SpawnParticle(origin, sprite, ParticleTargets.at(static_cast<size_t>(target)), std::move(endCallBack));
 }
 
-void ParticleController::SpawnParticle(Vec3 origin, Sprite sprite, Handle<Node> target, Action endCallBack) {
+void ParticleController::SpawnParticle(Vec3 origin, const Sprite& sprite, Handle<Node> target,
+                                       Action endCallBack) {
   const Vec3 destination = target->Position();
   if (currencyPool.empty()) CreateNewObject();
   CurvedAnimation& icon = *currencyPool.front();

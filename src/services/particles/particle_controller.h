@@ -39,7 +39,7 @@ class ParticleController : public Component {
   // While the parent of CanvasRect is switched off, this one does nothing and never calls back.
   void SpawnParticle(Vec3 origin, Sprite sprite, eParticleTarget target, Action endCallBack = {});
   // Without a sprite the icon keeps the one it last showed.
-  void SpawnParticle(Vec3 origin, Sprite sprite, Handle<Node> target, Action endCallBack = {});
+  void SpawnParticle(Vec3 origin, const Sprite& sprite, Handle<Node> target, Action endCallBack = {});
 
   void CreateNewObject();
   void EnqueueParticle(CurvedAnimation& icon);

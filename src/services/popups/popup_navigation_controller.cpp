@@ -108,7 +108,8 @@ void PopupNavigationController::Pop(void (NavigationItem::*close)()) {
 void PopupNavigationController::CloseAll() {
   const NavigationItem* top = Top();
   const auto closing = std::exchange(navigationStack, {});
-  for (const auto& item : closing | std::views::reverse) {
+  for (auto each = closing.rbegin(); each != closing.rend(); ++each) {
+    const auto& item = *each;
     NavigationItem* leaving = item.Get();
     if (!leaving) continue;
     ReturnToCache(*leaving);
@@ -128,8 +129,8 @@ void PopupNavigationController::ReturnToCache(NavigationItem& item) {
 }
 
 NavigationItem* PopupNavigationController::Top() const {
-  for (const auto& item : navigationStack | std::views::reverse)
-    if (item) return item.Get();
+  for (auto item = navigationStack.rbegin(); item != navigationStack.rend(); ++item)
+    if (*item) return item->Get();
   return nullptr;
 }
 

@@ -1,6 +1,8 @@
 // The popup navigator's privacy prompts.
 
+#include <fmt/format.h>
 #include "platform/clock.h"
+
 #include "platform/preferences.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/popups/confirmation_popup.h"

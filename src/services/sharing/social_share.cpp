@@ -31,7 +31,7 @@ void SocialShareState::SetSocialShareEnabled(bool value) {
 }
 
 void SocialShareState::ShareMedia(const std::string& message, const Picture& texture,
-                                  Handle<CanvasGroup> toDisable, Action) {
+                                  Handle<CanvasGroup> toDisable, const Action& /*endCallback*/) {
   RunState<ShareState>().canvasToDisable = toDisable;
   ShareSheet::Show(message, texture, FinishedShare);
 }

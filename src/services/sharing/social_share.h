@@ -16,7 +16,7 @@ class SocialShareState {
 
   // The group is hidden when the sheet closes. `endCallback` is never called.
   static void ShareMedia(const std::string& message, const Picture& texture,
-                         Handle<CanvasGroup> toDisable = {}, Action endCallback = {});
+                         Handle<CanvasGroup> toDisable = {}, const Action& endCallback = {});
   static void FinishedShare(ShareSheet::Result result);
 
   // One of the stock lines that go with a picture.

@@ -1,5 +1,7 @@
 #include "services/support/contact_help.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/describe.h"
 #include "engine/data/text_asset.h"
 #include "engine/text/text_view.h"

@@ -1,5 +1,9 @@
 #include "utility/tween/motion.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
 #include "engine/core/node.h"
 #include "platform/random.h"
 #include "utility/tween/spline.h"
@@ -30,7 +34,7 @@ void Run(Node& node, std::string_view channel, float seconds, Options options, S
   config.SetUniqueId(Key(node, channel));
 
   const Handle<Node> target = node;
-  const auto update = [target, step](Tween& tween) {
+  const auto update = [target, step = std::move(step)](Tween& tween) {
     if (target)
       step(*target, tween.Progress() < 1 ? tween.Value() : 1);
     else

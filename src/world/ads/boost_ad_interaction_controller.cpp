@@ -14,6 +14,7 @@ class BoostAdInteractionController : public AdInteractionController {
             {"149f8489-cffc-448e-8046-34270201a2a1", "System", "BoostCrabs_GiveReward"}) {}
 
   void OnWake() override {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): both run, the islander's wake before the advert's.
     NZukiholmInteractionController::OnWake();
     NSceneManager::OnSceneLoadEnd().Add(this, &BoostAdInteractionController::HideIfCrabsAreHere);
     AdInteractionController::OnWake();

@@ -56,7 +56,7 @@ class Translator {
 
   // The key comes from the words alone, so it survives moving the line, and repeated lines share a row.
   std::string Translate(const std::string& written, const Origin& origin) {
-    const std::string text = CheckMarkers(written, origin);
+    std::string text = CheckMarkers(written, origin);
     const std::vector<std::string> versions = TextTools::Split(text, kSeparator);
     if (versions.size() == 1) return text;
     if (versions.size() > languages.size())

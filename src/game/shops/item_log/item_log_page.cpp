@@ -15,7 +15,7 @@ constexpr float kCentredWithin = 1;
 void ItemLogPageBase::SetCurrentPage(int value) {
   const int last = PageLimit();
   if (value > last) value = 0;
-  _CurrentPage = value < 0 ? last : value;
+  currentPage = value < 0 ? last : value;
 }
 
 void ItemLogPageCore::Describe(Type<ItemLogPageCore>& type) {

@@ -19,7 +19,7 @@ class ItemLogCore : public Component {
 // A page whose number wraps around both ways.
 class ItemLogPageBase : public Component {
  public:
-  int CurrentPage() const { return _CurrentPage; }
+  int CurrentPage() const { return currentPage; }
   void SetCurrentPage(int value);
 
   // The number of the last page.
@@ -31,7 +31,7 @@ class ItemLogPageBase : public Component {
   Event<int> OnPageChanged;
 
  private:
-  int _CurrentPage = 0;
+  int currentPage = 0;
 };
 
 // One of the two pages of an endless carousel. When it is dragged out on one side, it goes round to the other
