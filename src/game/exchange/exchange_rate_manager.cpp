@@ -26,7 +26,7 @@ constexpr Goods kRedCup{"exchangeRateRedCup", "lastDateRedCup"};
 constexpr Goods kSpaceDebris{"exchangeRateSpaceDebris", "lastDateSpaceDebris"};
 
 void DrawIfDue(const Goods& goods) {
-  const DateTime lastDraw = DateTime::Parse(Preferences::GetString(goods.dateKey)).value_or(DateTime::Min());
+  const DateTime lastDraw = Preferences::GetDate(goods.dateKey).value_or(DateTime::Min());
   const DateTime now = Clock::Now();
   if (lastDraw.Date() >= now.Date() || now.Hour() < kOpeningHour) return;
   Preferences::SetFloat(goods.rateKey, Random::Range(goods.lowest, goods.highest));

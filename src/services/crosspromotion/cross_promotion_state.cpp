@@ -35,7 +35,7 @@ Event<const std::string&>& CrossPromotionState::FailedGameEvent() { return RunSt
 
 std::optional<DateTime> CrossPromotionState::lastUpdated() {
   std::optional<DateTime>& time = RunState<Kept>().lastUpdated;
-  if (!time) time = DateTime::ParseExact(Preferences::GetString(LAST_UPDATED_KEY), DATE_FORMAT);
+  if (!time) time = Preferences::GetDate(LAST_UPDATED_KEY, DATE_FORMAT);
   return time;
 }
 
