@@ -24,7 +24,9 @@ struct Reply {
     type.Field("id", &Reply::id).Field("lastInsertedId", &Reply::lastInsertedId);
   }
   // What cannot be read counts as refused.
-  static Reply Read(const std::string& body) { return FromJson<Reply>(body).value_or(Reply()); }
+  static Reply Read(const std::string& body) {
+    return ReplyRecord<Reply>("the testers' server", body).value_or(Reply());
+  }
 
   int success = 0;
   std::string reply;

@@ -56,3 +56,10 @@ bool ReadStoredJson(std::string_view key, const ValueKind& kind, void* value) {
   Log::Error("The preference {} cannot be read ({}), and counts as missing", key, problem);
   return false;
 }
+
+bool ReadReplyJson(std::string_view service, std::string_view text, const ValueKind& kind, void* value) {
+  std::string problem;
+  if (ReadJson(text, kind, value, JsonStyle::Plain, &problem)) return true;
+  Log::Error("The reply from {} cannot be read ({}): {:.80}", service, problem, text);
+  return false;
+}
