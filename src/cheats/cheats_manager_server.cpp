@@ -23,8 +23,9 @@ struct Reply {
     type.Field("success", &Reply::success).Field("reply", &Reply::reply).Field("message", &Reply::message);
     type.Field("id", &Reply::id).Field("lastInsertedId", &Reply::lastInsertedId);
   }
-  // What cannot be read counts as refused.
+  // What cannot be read counts as refused, and no text at all is a call that failed on the way.
   static Reply Read(const std::string& body) {
+    if (body.empty()) return {};
     return ReplyRecord<Reply>("the testers' server", body).value_or(Reply());
   }
 
