@@ -26,6 +26,10 @@ struct Reply {
   // What cannot be read counts as refused, and no text at all is a call that failed on the way.
   static Reply Read(const std::string& body) {
     if (body.empty()) return {};
+    // A refusal gives its reason where the record would be.
+    if constexpr (!std::is_same_v<Message, std::string>)
+      if (const auto refusal = FromJson<Reply<std::string>>(body); refusal && refusal->success == 0)
+        return {};
     return ReplyRecord<Reply>("the testers' server", body).value_or(Reply());
   }
 
