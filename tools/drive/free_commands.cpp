@@ -42,7 +42,7 @@ Finding IsFree(Driver& driver, Words) {
   return {holds.empty(), holds.empty() ? "a free scene" : holds};
 }
 
-// Leaving the game is no way out of it.
+// Leaving the game is no way out of it, though leaving a pastime is.
 std::vector<Node*> Tappable() {
   std::vector<Node*> nodes = World::Root().Subtree(Search::Active);
   std::erase_if(nodes, [](const Node* node) {
@@ -121,8 +121,9 @@ void StepTowardsFreedom(Driver& driver, std::mt19937_64& generator, int round) {
   const auto camera = Vesk::CameraDrag();
   if (round % 2 == 0 && !(camera && camera->ProcessingFocus())) return Finger::PressKey(driver, Key::Escape);
   if (round % 4 == 1)
-    for (Node* node : FindNodes("Close"))
-      if (const auto point = TapPointOf(*node); point && IsVisible(*node)) return Finger::Tap(driver, *point);
+    for (Node* node : Tappable())
+      if (node->Name() == "Close" || node->Name().starts_with("Leave"))
+        return Finger::Tap(driver, *TapPointOf(*node));
   TapSomething(driver, generator);
 }
 
