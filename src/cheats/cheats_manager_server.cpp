@@ -23,8 +23,15 @@ struct Reply {
     type.Field("success", &Reply::success).Field("reply", &Reply::reply).Field("message", &Reply::message);
     type.Field("id", &Reply::id).Field("lastInsertedId", &Reply::lastInsertedId);
   }
-  // What cannot be read counts as refused.
-  static Reply Read(const std::string& body) { return FromJson<Reply>(body).value_or(Reply()); }
+  // What cannot be read counts as refused, and no text at all is a call that failed on the way.
+  static Reply Read(const std::string& body) {
+    if (body.empty()) return {};
+    // A refusal gives its reason where the record would be.
+    if constexpr (!std::is_same_v<Message, std::string>)
+      if (const auto refusal = FromJson<Reply<std::string>>(body); refusal && refusal->success == 0)
+        return {};
+    return ReplyRecord<Reply>("the testers' server", body).value_or(Reply());
+  }
 
   int success = 0;
   std::string reply;

@@ -3,12 +3,10 @@
 #include "cheats/cheats_manager.h"
 #include "framework/save/save_controller.h"
 #include "framework/save/save_manager.h"
-#include "framework/save/stored_list.h"
 #include "framework/time/n_time_manager.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
-#include "platform/text_tools.h"
 
 namespace ReroRarededed::Cheats {
 
@@ -27,10 +25,6 @@ std::optional<SnapShotDB>& History() { return CheatsManager::State().SHDB; }
 int StoredCounter(std::string_view key) {
   if (!Preferences::HasKey(key)) Preferences::SetInt(key, 0);
   return Preferences::GetInt(key);
-}
-
-bool IsReadableSave(const std::optional<std::string>& text) {
-  return text && !TextTools::IsBlank(*text) && Quenlow::ReroRarededed::StoredList::Read(*text).isWhole;
 }
 
 // False when there would be no way back.
@@ -126,7 +120,7 @@ void CheatsManager::RestoreSnapshot(std::string_view fileName) {
 void CheatsManager::RestoreSnapshot(const SharedSnapShot& record) {
   if (!History() || !record || !History()->CheckSnapshotFile(record)) return;
   const std::optional<std::string> text = record->GetJSON();
-  if (!IsReadableSave(text)) {
+  if (!SnapShot::IsReadableSave(text)) {
     Log::Error("{} holds no readable save, and is not restored", record->Path());
     return;
   }

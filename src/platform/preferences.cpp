@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "platform/preference_writer.h"
 #include "platform/run_state.h"
 
@@ -51,10 +52,21 @@ struct PreferenceStore {
 
 PreferenceStore& Store() { return RunState<PreferenceStore>(); }
 
+constexpr const char* KindName(const PreferenceValue& value) {
+  constexpr const char* kNames[] = {"a whole number", "a number", "text"};
+  return kNames[value.index()];
+}
+
+// A value of another kind was not written by this game, so it is damage, and is said to be.
 template <class T>
 const T* Lookup(std::string_view key) {
   auto found = Store().values.find(key);
-  return found == Store().values.end() ? nullptr : std::get_if<T>(&found->second);
+  if (found == Store().values.end()) return nullptr;
+  const T* value = std::get_if<T>(&found->second);
+  if (!value)
+    Log::Error("The preference {} holds {} where {} was expected, and counts as missing", key,
+               KindName(found->second), KindName(PreferenceValue(T{})));
+  return value;
 }
 
 }  // namespace
@@ -72,6 +84,15 @@ float Preferences::GetFloat(std::string_view key, float fallback) {
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
   const std::string* value = Lookup<std::string>(key);
   return value ? *value : std::string(fallback);
+}
+
+std::optional<DateTime> Preferences::GetDate(std::string_view key, std::string_view pattern) {
+  const std::string* text = HasKey(key) ? Lookup<std::string>(key) : nullptr;
+  if (!text) return std::nullopt;
+  const auto date = pattern.empty() ? DateTime::Parse(*text) : DateTime::ParseExact(*text, pattern);
+  if (!date)
+    Log::Error("The preference {} holds \"{}\", which is no date, and counts as missing", key, *text);
+  return date;
 }
 
 std::optional<PreferenceValue> Preferences::Find(std::string_view key) {

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/date_time.h"
+
 using PreferenceValue = std::variant<int, float, std::string>;
 
 // While one of these from Preferences::HoldCommits lives, background commits wait, so that changes which
@@ -28,10 +30,14 @@ class CommitHold {
 // transaction, at most once a second. Without a Platform there is no disk behind it.
 namespace Preferences {
 
-// A missing key, or one that holds another kind of value, gives the fallback.
+// A missing key, or one that holds another kind of value, gives the fallback; another kind also logs an
+// error.
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = "");
+// Empty when missing; text that is not such a date, in the game's own form or else in that pattern, logs an
+// error and counts as missing too.
+std::optional<DateTime> GetDate(std::string_view key, std::string_view pattern = "");
 std::optional<PreferenceValue> Find(std::string_view key);
 bool HasKey(std::string_view key);
 // Sorted.

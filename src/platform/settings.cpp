@@ -2,6 +2,7 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -15,6 +16,8 @@ using Json = nlohmann::json;
 
 struct SettingValues {
   std::map<std::string, std::string, std::less<>> texts;
+  // Told of once each, for they are read often.
+  std::set<std::string, std::less<>> unreadable;
 };
 
 auto& Texts() { return RunState<SettingValues>().texts; }
@@ -42,18 +45,39 @@ std::string Settings::GetString(std::string_view key, std::string_view fallback)
   return found == Texts().end() ? std::string(fallback) : found->second;
 }
 
+namespace {
+
+// A value that is there but cannot be read as the kind asked for.
+template <class T>
+T Read(std::string_view key, std::optional<T> (*parse)(std::string_view), T fallback, const char* kind) {
+  const auto found = Texts().find(key);
+  if (found == Texts().end()) return fallback;
+  if (const std::optional<T> value = parse(found->second)) return *value;
+  if (RunState<SettingValues>().unreadable.emplace(key).second)
+    Log::Error("The setting {} is \"{}\", which is not {}; it counts as missing", key, found->second, kind);
+  return fallback;
+}
+
+std::optional<bool> ParseSwitch(std::string_view text) {
+  if (const auto value = NumberText::ParseBool(text)) return value;
+  if (const auto number = NumberText::ParseInt(text)) return *number != 0;
+  return std::nullopt;
+}
+
+}  // namespace
+
 int Settings::GetInt(std::string_view key, int fallback) {
-  return NumberText::ParseInt(GetString(key)).value_or(fallback);
+  return Read<int>(key, NumberText::ParseInt, fallback, "a whole number");
 }
 float Settings::GetFloat(std::string_view key, float fallback) {
-  return NumberText::ParseFloat(GetString(key)).value_or(fallback);
+  return Read<float>(key, NumberText::ParseFloat, fallback, "a number");
 }
 double Settings::GetDouble(std::string_view key, double fallback) {
-  return NumberText::ParseDouble(GetString(key)).value_or(fallback);
+  return Read<double>(key, NumberText::ParseDouble, fallback, "a number");
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) {
-  return NumberText::ParseBool(GetString(key)).value_or(GetInt(key, fallback) != 0);
+  return Read<bool>(key, ParseSwitch, fallback, "true or false");
 }
 
 std::vector<std::string> Settings::GetList(std::string_view key) {
@@ -83,6 +107,6 @@ void Settings::LoadFile(const std::filesystem::path& file) {
   if (object.is_object()) {
     Merge(object, "");
   } else {
-    Log::Warning("Ignoring {}: it is not a JSON object.", file.string());
+    Log::Error("Ignoring {}: it is not a JSON object.", file.string());
   }
 }

@@ -11,7 +11,8 @@
 namespace Settings {
 
 bool Has(std::string_view key);
-// A missing key, or a value that cannot be read as that kind, gives the fallback.
+// A missing key, or a value that cannot be read as that kind, gives the fallback; such a value is also told
+// of.
 std::string GetString(std::string_view key, std::string_view fallback = "");
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
@@ -24,7 +25,7 @@ std::vector<std::string> GetList(std::string_view key);
 void Set(std::string_view key, std::string_view value);
 
 void LoadDefaults(const std::filesystem::path& resourceFolder);
-// A missing file is skipped, and a malformed one too, with a warning.
+// A missing file is skipped, and a malformed one too, with an error.
 void LoadFile(const std::filesystem::path& file);
 
 }  // namespace Settings

@@ -257,6 +257,33 @@ TEST_F(SnapshotsTest, AMissingOrDamagedFileIsNeverRestored) {
   EXPECT_THAT(Names(), ElementsAre("Snapshot-0-0", "Snapshot-0-2"));
 }
 
+// The history cut short, of another shape or overwritten, and backups likewise: each is told of, the history
+// starts again, no backup is taken in, and the game's own save is untouched.
+TEST_F(SnapshotsTest, DamagedSnapshotFilesAreToldOfAndCostNothingElse) {
+  SwitchOn();
+  Take();
+  SetShells(42);
+  SaveManager::Serialize();
+  const std::string history = *Files::ReadData("SHDB.txt"), save = SaveManager::MakeBackup();
+  const std::string damaged[] = {history.substr(0, history.size() / 2),
+                                 R"({"snapShot":{"file":7}})",
+                                 "\x93q\xfa{\x01\"",
+                                 R"([{"value":"1)",
+                                 "[7]",
+                                 ""};
+  for (const std::string& text : damaged) {
+    Files::WriteData("SHDB.txt", text);
+    Files::WriteData("SnapShotsToAdd/Broken.txt", text);
+    CheatsManager::State().SHDB.reset();
+    manager->Init();
+    EXPECT_THAT(Names(), testing::Not(testing::Contains("Broken"))) << text;
+    EXPECT_TRUE(Files::HasData("SnapShotsToAdd/Broken.txt"));
+    EXPECT_EQ(SaveManager::MakeBackup(), save);
+  }
+  ExpectError("The snapshot history cannot be read");
+  ExpectError("SnapShotsToAdd/Broken.txt holds no readable save, and is not imported");
+}
+
 TEST_F(SnapshotsTest, ComparisonReportsWhatTheSecondSaveChanged) {
   const VariableBase& shells = *SaveManager::FindVariable("Currency/Currency_0_Shells");
   const std::string id = shells.IdVariable().ToString();

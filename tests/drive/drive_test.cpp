@@ -44,6 +44,7 @@ TEST_F(DriveTest, EveryKindOfBadLineFails) {
       {"tap Nobody", "try.play:1: expected"},
       {"tap Menu\nwait 0.5\ntap Zuki", "try.play:3: expected"},
       {"expect not visible Zuki", "Zuki on screen"},
+      {"expect free", "expected free, found no place yet"},
       {"until text Never", "expected text Never, found"},
       {"type \"open", "expected a closing quote"},
       {"include try.play", "including itself"},

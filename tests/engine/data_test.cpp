@@ -1,4 +1,5 @@
 #include "engine/data/record_json.h"
+#include "platform/preferences.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -124,6 +125,23 @@ TEST_F(DataTest, RecordJsonIsCompactExactAndForgiving) {
   const std::string deep = R"({"other":)" + std::string(9999, '[') + std::string(9999, ']') + "}";
   for (const char* bad : {"", "{", "[1]", R"({"ticks":"x"})", R"({"baits":[3000000000]})", deep.c_str()})
     EXPECT_FALSE(FromJson<Catch>(bad)) << bad;
+}
+
+// A stored record cut short, of another kind or overwritten reads as none, and each such read is told of.
+TEST_F(DataTest, ADamagedStoredRecordReadsAsNoneAndIsToldOf) {
+  const std::string text = ToJson(Catch{.name = "eel", .baits = std::vector{1, 2}});
+  Preferences::SetString("Catch", text);
+  EXPECT_EQ(StoredRecord<Catch>("Catch")->name, "eel");
+  EXPECT_FALSE(StoredRecord<Catch>("Uncaught"));
+  const PreferenceValue damaged[] = {
+      text.substr(0, text.size() / 2), R"({"ticks":"x"})", "\x93q\xfa\x01", "", 7, 0.5f};
+  for (const PreferenceValue& value : damaged) {
+    Preferences::Set("Catch", value);
+    EXPECT_FALSE(StoredRecord<Catch>("Catch"));
+    ExpectError("The preference Catch");
+  }
+  ExpectError("cannot be read");
+  ExpectError("holds a whole number");
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ TEST_F(GameClockTest, ASnapshotRunsOnFromItsRestore) {
     Preferences::SetString("SnapShotDateTime", none);
     EXPECT_EQ(NTimeManager::CurrentTime(), Clock::Now());
   }
+  ExpectError("SnapShotDateTime holds \"nonsense\"");
   Preferences::SetString("SnapShotDateTime", "2020-03-01 10:00:00.0000000");
   EXPECT_EQ(NTimeManager::CurrentTime(), DateTime(2020, 3, 1, 10));
 

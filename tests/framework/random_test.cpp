@@ -92,6 +92,7 @@ TEST_F(RandomStream, IsRenewedWhenItsTimeIsUpOrTheClockWentBack) {
     return renewed;
   };
   Preferences::SetString("RandomBlock_Key", "{broken");
+  ExpectError("RandomBlock_Key cannot be read");
   EXPECT_TRUE(renews(kHour));
   EXPECT_TRUE(renews(TimeSpan()));
   Clock::Skip(kHour - TimeSpan::FromTicks(1));

@@ -83,6 +83,7 @@ TEST_F(PlainShopTest, TheFirstSlotHoldsOneOfTheThreeCheapest) {
 TEST_F(PlainShopTest, RestoresTheSlotsThatItCanAndSellsEachOnce) {
   Preferences::SetString("StoreReload_3", DateTime::Max().ToString());
   Preferences::SetString("3_Item_0", "{broken");
+  ExpectError("3_Item_0 cannot be read");
   Preferences::SetString("3_Item_1", R"({"itemId":77,"tierUnlocked":false,"prefId":1})");
   Preferences::SetString("3_Item_2", R"({"itemId":0,"tierUnlocked":false,"prefId":2})");
   ExpectError("The item 77 doesn't exist int the store \"Test\"");

@@ -13,6 +13,7 @@
 #include "platform/fresh_run.h"
 #include "platform/guid.h"
 #include "platform/input_event.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/settings.h"
@@ -107,6 +108,38 @@ TEST_F(OneRun, LayersSettings) {
   EXPECT_EQ(Settings::GetString("web.key"), "mine");
   EXPECT_EQ(Device::MemoryMegabytes(), 3);
   EXPECT_EQ(Device::Language(), "Spanish");
+}
+
+// The player's own file, damaged: what still reads is kept, and the rest is told of and falls back.
+TEST_F(OneRun, ToldOfADamagedSettingsFileAndKeepsTheDefaults) {
+  const std::string good = R"({"web": {"host": "mine"}, "device": {"memory": 2, "language": "es_AR"}})";
+  const std::string cut = good.substr(0, good.size() / 2), bytes = "\x93q\xfa{\x01\"";
+  const struct {
+    std::string text;
+    const char* complaint;
+  } damaged[] = {
+      {cut, "not a JSON object"},
+      {bytes, "not a JSON object"},
+      {"[1, 2]", "not a JSON object"},
+      {R"({"device": {"memory": "lots"}, "audio": {"muted": "maybe"}})", "device.memory is \"lots\""},
+      {R"({"device": {"memory": [2]}, "audio": {"muted": 3.5}})", "audio.muted is \"3.5\""},
+  };
+  for (const auto& [text, complaint] : damaged) {
+    Files::Write(data.Path() / "settings.json", text);
+    std::vector<std::string> errors;
+    Log::SetListener([&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    {
+      Platform platform(options);
+      EXPECT_EQ(Settings::GetInt("device.memory", 7), 7) << text;
+      EXPECT_FALSE(Settings::GetBool("audio.muted"));
+      EXPECT_EQ(Settings::GetString("web.host"), "") << text;
+    }
+    Log::SetListener(nullptr);
+    EXPECT_THAT(errors, testing::Contains(HasSubstr(complaint))) << text;
+    EndRunState();
+  }
 }
 
 TEST_F(OneRun, RepeatsWithTheSameSeedAndStartTime) {

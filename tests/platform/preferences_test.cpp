@@ -166,6 +166,48 @@ TEST_F(StoredPreferences, SurviveAFullDiskAndRetry) {
   EXPECT_EXIT(playOnFullDisk(), testing::ExitedWithCode(0), "Cannot save");
 }
 
+// Whatever else stands under a key was not written by the game: it reads as missing, and is told of, once a
+// read.
+TEST_F(StoredPreferences, ReadDamagedValuesAsMissingAndSaySo) {
+  std::vector<std::string> errors;
+  Log::SetListener([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) errors.emplace_back(line);
+  });
+  Preferences::SetString("date", "2030-03-12 14:00:02.0500000");
+  const DateTime fine = *Preferences::GetDate("date");
+  const struct {
+    PreferenceValue stored;
+    const char* pattern;
+  } damaged[] = {
+      {"2030-03-", ""},
+      {"2030-03-12 14", ""},
+      {"", ""},
+      {"\x93q\xfa\x01", ""},
+      {7, ""},
+      {0.5f, ""},
+      {"Tuesday, 12 Mar", "dddd, dd MMMM yyyy"},
+      {"2030-03-12 14:00:02", "dddd, dd MMMM yyyy"},
+  };
+  for (const auto& [stored, pattern] : damaged) {
+    Preferences::Set("date", stored);
+    errors.clear();
+    EXPECT_EQ(Preferences::GetDate("date", pattern), std::nullopt) << errors.size();
+    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("date"))) << pattern;
+  }
+  Preferences::SetInt("count", 3);
+  errors.clear();
+  EXPECT_EQ(Preferences::GetString("count", "none"), "none");
+  EXPECT_EQ(Preferences::GetFloat("count", 2), 2);
+  EXPECT_EQ(Preferences::GetInt("count"), 3);
+  EXPECT_EQ(Preferences::GetDate("missing"), std::nullopt);
+  EXPECT_EQ(Preferences::GetInt("missing", 4), 4);
+  EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("count holds a whole number where text"),
+                                  testing::HasSubstr("count holds a whole number where a number")));
+  Preferences::SetString("date", fine.ToString("dddd, dd MMMM yyyy"));
+  EXPECT_EQ(Preferences::GetDate("date", "dddd, dd MMMM yyyy"), fine.Date());
+  Log::SetListener(nullptr);
+}
+
 constexpr int kKeysInARound = 40;
 
 std::string TextOfRound(int round) { return std::string(3000, 'a' + round % 26); }

@@ -43,6 +43,7 @@ TEST_F(LocalisationTest, TheStoredChoiceBeatsTheDeviceWhichBeatsTheFallback) {
     Preferences::SetString("SELECTED_LANGUAGE", stored);
     EXPECT_EQ(Localisation::Selected().code, selected) << device << " " << stored;
   }
+  ExpectError("The stored language \"gone\" is none that the game speaks");
 }
 
 TEST_F(LocalisationTest, AChoiceIsAnnouncedOnceAndOutlivesTheRun) {

@@ -112,6 +112,7 @@ TEST_F(WebSiteTest, ABadListFailsAndKeepsWhatIsStored) {
   CrossPromotionState::FailedGameEvent().Add([&] { ++failures; });
   auto replies = BadReplies();
   replies.insert(replies.end(), {{"{}"}, {R"({"games": null})"}, {R"({"games": [7]})"}});
+  ExpectError("The reply from the games service holds no list of games");
   for (const DevServer::Reply& reply : replies) {
     SCOPED_TRACE(reply.text.substr(0, 30));
     server.Override(kGamesPath, reply);
@@ -222,6 +223,7 @@ TEST_F(WebSiteTest, ABadClaimReplyFailsAndStoresNothing) {
   Launch();
   Claim("LOWTIDE");
   const auto before = Stored();
+  ExpectError("The reply from the reward service cannot be read");
   for (const DevServer::Reply& reply : BadReplies()) {
     server.Override(kClaimPath, reply);
     EXPECT_EQ(Claim("LOWTIDE"), "u.u") << reply.text.substr(0, 30);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <csignal>
 
+#include <fmt/format.h>
+
 #include "drive/script.h"
 #include "engine/core/application.h"
 #include "platform/clock.h"
@@ -95,5 +97,7 @@ void Driver::FailOnErrors() {
     const auto announces = [&](const std::string& text) { return line.find(text) != std::string::npos; };
     if (std::ranges::none_of(allowedErrors, announces))
       throw LineFailure("expected no error, found: " + line);
+    // For a harness that wants to know that the game noticed.
+    fmt::print(stderr, "announced error: {}\n", line);
   }
 }

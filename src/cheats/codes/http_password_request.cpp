@@ -88,9 +88,9 @@ void HttpPasswordRequest::OnSuccess(const WebRequest& request) {
 
 void HttpPasswordRequest::OnSuccessNew(const WebRequest& request, const std::string& code) {
   if (!request.Succeeded()) return;
-  const auto reply = FromJson<CheatDefinition::CheatResponse>(request.text);
+  const auto reply = ReplyRecord<CheatDefinition::CheatResponse>("the code service", request.text);
   if (!reply || reply->success != 1 || reply->message.empty()) return;
-  const auto payload = FromJson<CheatDefinition::cheat>(reply->message.front().json);
+  const auto payload = ReplyRecord<CheatDefinition::cheat>("the code service", reply->message.front().json);
   if (!payload) return;
 
   SaveManager::VariablesAssimilation(payload->Variables);

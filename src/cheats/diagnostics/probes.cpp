@@ -79,7 +79,7 @@ class TimeTest : public Component {
   }
 
   void OnFirstFrame() override {
-    if (const auto date = DateTime::Parse(Preferences::GetString(prefKey))) Schedule(*date);
+    if (const auto date = Preferences::GetDate(prefKey)) Schedule(*date);
   }
   void SetTimer() {
     const DateTime date = Clock::Now().AddSeconds(5);

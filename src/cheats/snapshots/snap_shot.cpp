@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/data/describe.h"
+#include "framework/save/stored_list.h"
 #include "platform/files.h"
+#include "platform/text_tools.h"
 
 namespace ReroRarededed::Cheats {
 
@@ -25,5 +27,9 @@ std::string SnapShot::FileNameAt(DateTime time) {
 std::string SnapShot::Path() const { return fmt::format("{}/{}.txt", kFolder, file); }
 
 std::optional<std::string> SnapShot::GetJSON() const { return Files::ReadData(Path()); }
+
+bool SnapShot::IsReadableSave(const std::optional<std::string>& text) {
+  return text && !TextTools::IsBlank(*text) && Quenlow::ReroRarededed::StoredList::Read(*text).isWhole;
+}
 
 }  // namespace ReroRarededed::Cheats

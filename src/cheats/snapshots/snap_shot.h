@@ -28,6 +28,8 @@ struct SnapShot {
   std::string Path() const;
   // The save; none when its file cannot be read.
   std::optional<std::string> GetJSON() const;
+  // Whether the text is a whole save, that could be restored.
+  static bool IsReadableSave(const std::optional<std::string>& text);
 
   int idServer = kNotOnServer;
   int branch = 0;

@@ -64,6 +64,11 @@ void SnapShotDB::ImportBackups() {
     const std::optional<DateTime> written = Files::DataTime(path);
     const std::string file = std::filesystem::path(name).stem().string();
     if (!text || !written) continue;
+    // Stays where it is, for whoever put it there to see.
+    if (!SnapShot::IsReadableSave(text)) {
+      Log::Error("{} holds no readable save, and is not imported", path);
+      continue;
+    }
     // Its save would take the place of that snapshot's.
     if (FindFile(file)) {
       Log::Warning("{} is not imported: a snapshot has that name already", path);

@@ -28,7 +28,7 @@ bool IsAskedFor(std::string_view id) { return Preferences::GetInt(FlagKey(id)) =
 void Snooze(std::string_view id) { Preferences::SetString(DateKey(id), Clock::Now().AddHours(1).ToString()); }
 
 DateTime SnoozedUntil(std::string_view id) {
-  return DateTime::Parse(Preferences::GetString(DateKey(id))).value_or(DateTime::Min());
+  return Preferences::GetDate(DateKey(id)).value_or(DateTime::Min());
 }
 
 bool IsSnoozed(std::string_view id) { return NTimeManager::CurrentTime() < SnoozedUntil(id); }

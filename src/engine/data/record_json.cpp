@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/log.h"
+#include "platform/preferences.h"
+
 namespace {
 
 // Copying and printing JSON recurse, so depth is the one thing that a hostile text could crash us with.
@@ -44,4 +47,19 @@ bool ReadJson(std::string_view text, const ValueKind& kind, void* value, JsonSty
     reader.Problem(Json(), "not JSON");
   if (problem) *problem = reader.FirstProblem();
   return reader.FirstProblem().empty();
+}
+
+bool ReadStoredJson(std::string_view key, const ValueKind& kind, void* value) {
+  if (!Preferences::HasKey(key)) return false;
+  std::string problem;
+  if (ReadJson(Preferences::GetString(key), kind, value, JsonStyle::Plain, &problem)) return true;
+  Log::Error("The preference {} cannot be read ({}), and counts as missing", key, problem);
+  return false;
+}
+
+bool ReadReplyJson(std::string_view service, std::string_view text, const ValueKind& kind, void* value) {
+  std::string problem;
+  if (ReadJson(text, kind, value, JsonStyle::Plain, &problem)) return true;
+  Log::Error("The reply from {} cannot be read ({}): {:.80}", service, problem, text);
+  return false;
 }

@@ -26,6 +26,26 @@ std::optional<V> FromJson(std::string_view text, JsonStyle style = JsonStyle::Pl
   return value;
 }
 
+// A record that the game stored under that preference. Empty when missing; text that does not read as one
+// logs an error and counts as missing too.
+bool ReadStoredJson(std::string_view key, const ValueKind& kind, void* value);
+template <class V>
+std::optional<V> StoredRecord(std::string_view key) {
+  std::optional<V> value(std::in_place);
+  if (!ReadStoredJson(key, KindOf<V>(), &*value)) value.reset();
+  return value;
+}
+
+// A record that a web service sent. Empty, and told of with the service's name, when the text does not read
+// as one.
+bool ReadReplyJson(std::string_view service, std::string_view text, const ValueKind& kind, void* value);
+template <class V>
+std::optional<V> ReplyRecord(std::string_view service, std::string_view text) {
+  std::optional<V> value(std::in_place);
+  if (!ReadReplyJson(service, text, KindOf<V>(), &*value)) value.reset();
+  return value;
+}
+
 // For text from outside: null when it is not JSON, or is nested deeper than any honest document.
 std::shared_ptr<Json> ParseJson(std::string_view text);
 // Compact. Bytes that are not UTF-8 become replacement characters.

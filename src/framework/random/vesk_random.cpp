@@ -38,7 +38,7 @@ void Block::SavedData::Describe(Type<SavedData>& type) {
 }
 
 Block::SavedData::SavedData(std::string streamKey) : key(streamKey) {
-  if (const auto stored = FromJson<SavedData>(Preferences::GetString(Key()))) *this = *stored;
+  if (const auto stored = StoredRecord<SavedData>(Key())) *this = *stored;
   key = std::move(streamKey);
 }
 

@@ -23,8 +23,7 @@ struct GameClock {
 };
 
 std::optional<DateTime> StoredDate(std::string_view key) {
-  const std::string text = Preferences::GetString(key);
-  return text.empty() ? std::nullopt : DateTime::Parse(text);
+  return Preferences::GetString(key).empty() ? std::nullopt : Preferences::GetDate(key);
 }
 
 // Measured against one reading of the device, so that without a restore time the clock stands quite still.

@@ -1,6 +1,7 @@
 #include "framework/web/reward_response.h"
 
 #include "engine/data/record_json.h"
+#include "platform/log.h"
 #include "platform/text_tools.h"
 
 namespace Quenlow::Http {
@@ -19,8 +20,11 @@ void RewardResponse::Describe(Type<RewardResponse>& type) {
 
 std::optional<RewardResponse> RewardResponseParser::ParseData(std::string_view data) {
   // Read as a record, a bare null would pass for an empty reply.
-  if (!TextTools::Trim(data).starts_with('{')) return std::nullopt;
-  return FromJson<RewardResponse>(data);
+  if (!TextTools::Trim(data).starts_with('{')) {
+    Log::Error("The reply from the code service is no record: {:.80}", data);
+    return std::nullopt;
+  }
+  return ReplyRecord<RewardResponse>("the code service", data);
 }
 
 }  // namespace Quenlow::Http

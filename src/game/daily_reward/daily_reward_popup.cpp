@@ -100,8 +100,7 @@ void DailyRewardPopup::Show() {
 void DailyRewardPopup::LoadNextRewardDate() {
   if (!Preferences::HasKey(nextRewardDateKey))
     Preferences::SetString(nextRewardDateKey, NTimeManager::CurrentTime().ToString());
-  RunState<Progress>().nextRewardDate =
-      DateTime::Parse(Preferences::GetString(nextRewardDateKey)).value_or(DateTime::Min());
+  RunState<Progress>().nextRewardDate = Preferences::GetDate(nextRewardDateKey).value_or(DateTime::Min());
 }
 
 bool DailyRewardPopup::CanShowNewReward() { return TimeLeft() <= TimeSpan(); }

@@ -31,7 +31,7 @@ void Draw(const Goods& goods, DateTime now) {
 }
 
 void DrawIfDue(const Goods& goods) {
-  const DateTime lastDraw = DateTime::Parse(Preferences::GetString(goods.dateKey)).value_or(DateTime::Min());
+  const DateTime lastDraw = Preferences::GetDate(goods.dateKey).value_or(DateTime::Min());
   const DateTime now = Clock::Now();
   if (lastDraw.Date() >= now.Date() || now.Hour() < kOpeningHour) return;
   Draw(goods, now);

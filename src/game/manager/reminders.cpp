@@ -42,7 +42,7 @@ void ScheduleComebacks(NotificationManager& notifications) {
 
 void ScheduleStory(NotificationManager& notifications, const std::string& key) {
   if (!Preferences::HasKey(key)) return;
-  const auto due = DateTime::Parse(Preferences::GetString(key));
+  const auto due = Preferences::GetDate(key);
   if (due && Clock::Now() < *due)
     notifications.CreateNotification(*due, Localisation::Text(key), kTitle, kIslandSound);
   else

@@ -22,8 +22,7 @@ constexpr double kTickSeconds = 0.5;
 
 // A missing or damaged date counts as long past.
 DateTime RefillTime() {
-  const std::string stored = Preferences::GetString(FreeShellsController::RELOADTIME_KEY);
-  return DateTime::Parse(stored).value_or(DateTime::Min());
+  return Preferences::GetDate(FreeShellsController::RELOADTIME_KEY).value_or(DateTime::Min());
 }
 
 void SetRefillTime(DateTime time) {

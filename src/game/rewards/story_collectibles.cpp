@@ -28,8 +28,7 @@ void CollectiblesStoryItems::Describe(Type<CollectiblesStoryItems>& type) {
 }
 
 CollectiblesStoryItems CollectiblesStoryItems::Load() {
-  return FromJson<CollectiblesStoryItems>(Preferences::GetString(kPreference))
-      .value_or(CollectiblesStoryItems());
+  return StoredRecord<CollectiblesStoryItems>(kPreference).value_or(CollectiblesStoryItems());
 }
 
 void CollectiblesStoryItems::Save() const { Preferences::SetString(kPreference, ToJson(*this)); }

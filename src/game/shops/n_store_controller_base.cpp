@@ -126,7 +126,7 @@ void NStoreControllerBase::SaveReloadTime(const std::string& dateString) {
 }
 
 bool NStoreControllerBase::CanReload() {
-  const std::optional<DateTime> due = DateTime::Parse(Preferences::GetString(StorePref()));
+  const std::optional<DateTime> due = Preferences::GetDate(StorePref());
   return !due || *due <= NTimeManager::CurrentTime();
 }
 

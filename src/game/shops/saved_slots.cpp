@@ -17,8 +17,7 @@ StoreSlot MakeStoreSlot(const NStoreObject& store, int index, DateTime date) {
 std::string SavedSlots::Key(int slot) const { return fmt::format("{}_Item_{}", prefsKey, slot); }
 
 std::optional<NStoreItemSerializable> SavedSlots::Read(int slot) const {
-  if (!Preferences::HasKey(Key(slot))) return std::nullopt;
-  return FromJson<NStoreItemSerializable>(Preferences::GetString(Key(slot)));
+  return StoredRecord<NStoreItemSerializable>(Key(slot));
 }
 
 void SavedSlots::Write(const NStoreItemSerializable& record) const {

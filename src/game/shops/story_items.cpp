@@ -19,7 +19,7 @@ void StoreStoryItems::Describe(Type<StoreStoryItems>& type) {
 }
 
 StoreStoryItems StoreStoryItems::Load(std::string_view key) {
-  return FromJson<StoreStoryItems>(Preferences::GetString(key)).value_or(StoreStoryItems());
+  return StoredRecord<StoreStoryItems>(key).value_or(StoreStoryItems());
 }
 
 void StoreStoryItems::Save(std::string_view key) const { Preferences::SetString(key, ToJson(*this)); }

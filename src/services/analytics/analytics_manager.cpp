@@ -132,7 +132,7 @@ void AnalyticsManager::SetUserProperty(std::string_view name, std::string_view v
 
 void AnalyticsManager::AppStartEvent() {
   const DateTime now = Clock::Now();
-  const DateTime leftAt = DateTime::Parse(Preferences::GetString(kLeftAtKey)).value_or(now);
+  const DateTime leftAt = Preferences::GetDate(kLeftAtKey).value_or(now);
   SendEvents("appStart", {{"loadingTime", (now - startingAppTime).TotalSeconds()},
                           {"time_since_last_session", (now - leftAt).TotalSeconds()}});
 }

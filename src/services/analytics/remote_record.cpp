@@ -21,7 +21,8 @@ bool IsProtected(std::string_view key) {
 
 void ApplyRemoteRecord(std::string_view json) {
   const auto record = ParseJson(json);
-  if (!record || !record->contains("Analytics") || !record->at("Analytics").is_object()) return;
+  if (!record || !record->is_object()) return Log::Error("The remote record is no JSON object: {:.80}", json);
+  if (!record->contains("Analytics") || !record->at("Analytics").is_object()) return;
   for (const auto& [key, value] : record->at("Analytics").items()) {
     if (value.is_structured() || value.is_null()) continue;
     const std::string text = value.is_string() ? value.get<std::string>() : DumpJson(value);

@@ -6,6 +6,7 @@
 #include "engine/data/record_json.h"
 #include "framework/web/web_site.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/run_state.h"
 
@@ -35,7 +36,7 @@ Event<const std::string&>& CrossPromotionState::FailedGameEvent() { return RunSt
 
 std::optional<DateTime> CrossPromotionState::lastUpdated() {
   std::optional<DateTime>& time = RunState<Kept>().lastUpdated;
-  if (!time) time = DateTime::ParseExact(Preferences::GetString(LAST_UPDATED_KEY), DATE_FORMAT);
+  if (!time) time = Preferences::GetDate(LAST_UPDATED_KEY, DATE_FORMAT);
   return time;
 }
 
@@ -54,7 +55,10 @@ GameList CrossPromotionState::games() {
 
 void CrossPromotionState::SuccesfullCall(const std::string& response) {
   GameList list = ParseGames(response);
-  if (!list) return FailedCall("The reply holds no list of games");
+  if (!list) {
+    Log::Error("The reply from the games service holds no list of games: {:.80}", response);
+    return FailedCall("The reply holds no list of games");
+  }
   Preferences::SetString(JSON_STRING_KEY, response);
   SetLastUpdated(Clock::Now());
   RunState<Kept>().games = std::move(list);

@@ -79,6 +79,9 @@ std::optional<int> Localisation::IndexOf(std::string_view code) { return Spoken(
 int Localisation::SelectedIndex() {
   std::optional<int>& index = RunState<Selection>().index;
   if (!index) index = IndexOf(StoredCode());
+  if (!index && !StoredCode().empty())
+    Log::Error("The stored language \"{}\" is none that the game speaks; it counts as unchosen",
+               StoredCode());
   if (!index) index = IndexOf(DetectedCode()).value_or(0);
   return *index;
 }

@@ -39,7 +39,7 @@ Event<const std::string&>& NetState::FailedPromoEvent() { return RunState<Listen
 
 void NetState::SuccesfullCall(const std::string& response) {
   const std::shared_ptr<Json> logged = ParseJson(response);
-  const std::optional<Reward> reward = FromJson<Reward>(response);
+  const std::optional<Reward> reward = ReplyRecord<Reward>("the reward service", response);
   if (!logged || !logged->is_object() || !reward) return FailedCall("The reply is not a reward");
   logged->erase("token");
   Log::Info("WWW Succes: {0}", DumpJson(*logged));

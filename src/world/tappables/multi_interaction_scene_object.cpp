@@ -47,7 +47,7 @@ void MultiInteractionSceneObject::Configure() {
 }
 
 bool MultiInteractionSceneObject::LoadRecord() {
-  auto stored = FromJson<InteractionSceneObjectData>(Preferences::GetString(GetPrefKey()));
+  auto stored = StoredRecord<InteractionSceneObjectData>(GetPrefKey());
   if (!stored || stored->individuals.size() != individualsList.size()) return false;
   currentData = std::move(*stored);
   return true;
