@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game_run.h"
+#include "platform/desktop.h"
 #include "platform/device.h"
+#include "platform/start_error.h"
 
 int main(int argc, char** argv) {
   PlatformOptions options;
@@ -16,6 +18,10 @@ int main(int argc, char** argv) {
 
   try {
     GameRun(options, scene).Play();
+  } catch (const StartError& error) {
+    fmt::print(stderr, "zukiholm: {}\n", error.what());
+    Desktop::Alert(error.what());
+    return 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "zukiholm: {}\n", error.what());
     return 1;

@@ -68,3 +68,8 @@ void Desktop::Notify(std::string_view title, std::string_view body) {
       posix_spawnp(&notifier, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0)
     notifiers.push_back(notifier);
 }
+
+void Desktop::Alert(std::string_view message) {
+  // Started from a menu, the game has no terminal to print to.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zukiholm", std::string(message).c_str(), nullptr);
+}

@@ -19,4 +19,8 @@ const std::vector<std::string>& OpenedUrls();
 // Shows a desktop notification, where the desktop offers them. It never waits.
 void Notify(std::string_view title, std::string_view body);
 
+// Tells the player why the game cannot start, in a window of its own, and waits until it is closed. Without a
+// display it does nothing; it needs no run.
+void Alert(std::string_view message);
+
 }  // namespace Desktop

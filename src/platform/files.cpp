@@ -94,7 +94,12 @@ bool Files::AppendData(std::string_view name, std::string_view bytes) {
   std::optional<fs::path> file = WritableDataPath(name);
   if (!file) return false;
   Descriptor output(*file, O_WRONLY | O_CREAT | O_APPEND);
-  return output.IsOpen() && WriteAll(output, bytes);
+  if (!output.IsOpen()) return false;
+  const off_t end = lseek(output.number, 0, SEEK_END);
+  const bool written = WriteAll(output, bytes);
+  // Half a line on a full disk would spoil the next one appended after it.
+  if (!written && end >= 0 && ftruncate(output.number, end) != 0) return false;
+  return written;
 }
 
 bool Files::HasData(std::string_view name) {

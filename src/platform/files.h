@@ -26,6 +26,7 @@ std::optional<std::filesystem::path> DataPath(std::string_view name);
 // These take a name in the data folder, and fail for one that leads out of it. Writing makes missing folders.
 std::optional<std::string> ReadData(std::string_view name);
 bool WriteData(std::string_view name, std::string_view bytes);
+// All or nothing: what fails leaves the file as it was, where the system allows.
 bool AppendData(std::string_view name, std::string_view bytes);
 bool HasData(std::string_view name);
 bool DeleteData(std::string_view name);

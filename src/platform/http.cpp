@@ -9,11 +9,12 @@
 
 #include "platform/log.h"
 #include "platform/run_state.h"
+#include "platform/settings.h"
 
 namespace {
 
 // Not a limit on the whole transfer: only on one that has stopped moving.
-constexpr long kStalledSeconds = 60;
+constexpr int kStalledSeconds = 60;
 constexpr long kMaxRedirects = 8;
 
 // The library would guess a host from a bare path, which is what an unset host setting leaves.
@@ -49,8 +50,9 @@ class Transfer {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kStalledSeconds);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
+    const long stalled = std::max(1, Settings::GetInt("web.stalledSeconds", kStalledSeconds));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, stalled);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stalled);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);

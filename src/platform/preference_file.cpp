@@ -115,8 +115,8 @@ PreferenceMap PreferenceFile::Load() const {
   } else {
     fs::remove(file);
   }
-  Log::Warning("The saved game was damaged and is kept as {}; {}.", aside.string(),
-               lastGood ? "using the copy from the last good start" : "starting afresh");
+  Log::Error("The saved game was damaged and is kept as {}; {}.", aside.string(),
+             lastGood ? "using the copy from the last good start" : "starting afresh");
   return lastGood.value_or(PreferenceMap());
 }
 

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "cook/check.h"
 #include "cook/sources.h"
 #include "dialogue/menus/menu_dialog_button.h"
 #include "dialogue/trading/n_store_object.h"
@@ -8,6 +9,7 @@
 #include "flowchart/dialogs/menu_dialog.h"
 #include "flowchart/flowchart.h"
 #include "framework/save/save_manager.h"
+#include "narrative/records_fixture.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/run_state.h"
@@ -16,6 +18,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -244,6 +247,27 @@ TEST(StoreCookingTest, NamesBecomePlacesAndSlipsAreReported) {
             R"({"Store":"Stores/Shop","itemIds":1,"product":true})");
   EXPECT_THAT(sources.problems.Lines(), testing::IsSupersetOf({HasSubstr("Shop.yaml:4: \"9-24\" is no hour"),
                                                                HasSubstr("Shop.yaml:5: unknown product")}));
+}
+
+class StoreScriptCookingTest : public RecordsTest {};
+
+// In play either would stop its script at once, and a menu would be left half made.
+TEST_F(StoreScriptCookingTest, WhatSellsOrPicksFromAStoreMustNameOne) {
+  Write("Activities/Cove/1001_Seller", R"(---
+as: ./Look
+NActivityController:
+NInteractionController:
+---
+as: ./Script
+VeskFlowchart: {blocks: {Init: [
+  {VeskStoreMenu: {servicesIds: [{text: Ride}]}},
+  {VeskStoreMenu: {genericOptions: [{text: Bye}]}},
+  {GetRandomStoreItem: {}}]}})");
+  Sources sources(folder.Path());
+  CheckResources(sources);
+  const auto slips = sources.problems.Lines();
+  EXPECT_THAT(slips, Contains(HasSubstr("a store menu that sells needs its Store")).Times(1));
+  EXPECT_THAT(slips, Contains(HasSubstr("GetRandomStoreItem needs its Store")));
 }
 
 }  // namespace

@@ -58,6 +58,9 @@ TEST_F(RegistryTest, EachNameIsCopiedOnce) {
   ASSERT_TRUE(script);
   EXPECT_EQ(NarrativeAssets::GetActiveFlowchart("Idle"), script);
   EXPECT_FALSE(NarrativeAssets::GetActiveFlowchart("Unheard"));
+  // The folder is listed once, and again only for a name it did not hold.
+  Provide("SkeinFlowcharts/Late", "VeskFlowchart: {blocks: {Init: [{Wait: 1}]}}");
+  EXPECT_TRUE(NarrativeAssets::GetActiveFlowchart("Late"));
   EXPECT_EQ(NarrativeAssets::GetSayDialogue("One"), NarrativeAssets::GetSayDialogue("One"));
   EXPECT_NE(NarrativeAssets::GetSayDialogue("One"), NarrativeAssets::GetSayDialogue("Two"));
 

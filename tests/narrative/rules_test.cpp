@@ -2,6 +2,7 @@
 #include "engine/data/type_info.h"
 #include "framework/save/save_manager.h"
 #include "narrative/authoring/narrative_engine_utility.h"
+#include "narrative/calendar/n_date_range.h"
 #include "narrative/inventory/inventories_record.h"
 #include "narrative/records/n_activity_utility.h"
 #include "narrative/records/n_character_activity_data.h"
@@ -211,6 +212,21 @@ TEST(AssetNames, ANewNameIsNeverATakenOne) {
   EXPECT_EQ(validate("Crab", {"Crab"}), "Crab (1)");
   EXPECT_EQ(validate("Crab", {"Crab (1)", "Crab"}), "Crab (2)");
   EXPECT_EQ(validate("C.(b", {"C.(b (3)", "Ca(b (8)"}), "C.(b (4)");
+}
+
+TEST(AppearDateText, ReadsBackToTheTickAndElseAdmitsEveryTime) {
+  const NDateRange stored(DateTime(2030, 3, 10, 14).AddTicks(1), DateTime(2030, 12, 24, 18, 0, 0, 999));
+  const NDateRange always = NDateRange::Default();
+  const std::pair<std::string, NDateRange> cases[] = {
+      {stored.ToString(), stored},
+      {"Was: " + stored.ToString(), stored},
+      {always.ToString(), always},
+      {"start: 0001-01-01 00:00:00.0000000, end: 9999-12-31 23:59:59.9999999", always},
+      {"start: 2030-03-10 14:00:00.0000001", always},
+      {"start: 2030-03-10 14:00:00.0000001, end: ", always},
+      {"", always},
+  };
+  for (const auto& [text, range] : cases) EXPECT_EQ(NDateRange::FromString(text), range) << text;
 }
 
 }  // namespace

@@ -164,6 +164,25 @@ TEST_F(ScenesTest, AWaitActivityReplacesTheLoadUntilItIsEnded) {
   EXPECT_THAT(Cast(), ElementsAre(2001));
 }
 
+TEST_F(ScenesTest, TheRememberedSceneIsDueForAShuffleAtTheNextFullHourToTheFractionOfASecond) {
+  Open();
+  Clock::Set(DateTime(2030, 3, 10, 10, 23, 45, 500));
+  Go(2);
+  EXPECT_EQ(NSceneManager::LastSceneShuffleDate(), DateTime()) << "a locked scene stamps nothing";
+  Go(1);
+  const std::pair<DateTime, TimeSpan> cases[] = {
+      {{2030, 3, 10, 10, 59, 59}, TimeSpan::FromMilliseconds(1500)},
+      {{2030, 3, 10, 11, 0, 0, 400}, TimeSpan::FromMilliseconds(100)},
+      {{2030, 3, 10, 11, 0, 0, 500}, TimeSpan()},
+      {{2030, 3, 10, 14}, TimeSpan()},
+      {{2030, 3, 10, 10, 23, 45}, TimeSpan(0, 36, 15) + TimeSpan::FromMilliseconds(500)},
+  };
+  for (const auto& [now, left] : cases) {
+    Clock::Set(now);
+    EXPECT_EQ(NSceneManager::LeftTimeForSceneShuffle(), left) << now.ToString();
+  }
+}
+
 TEST_F(ScenesTest, GroupsAreSortedByDepth) {
   const Node& node = Spawn(R"(
 NActivityController: {fakeOffset: 2}

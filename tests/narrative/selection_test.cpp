@@ -278,4 +278,37 @@ TEST_F(SelectionTest, AWaitEndsOnlyOnceItIsBothDueAndEnded) {
   EXPECT_EQ(WaitActivity::ActivityData(), nullptr);
 }
 
+TEST_F(SelectionTest, ADamagedSavedDateCostsOnlyWhatCannotBeRead) {
+  Add(1001, "rules: {waitsForDate: true}");
+  Add(1002, "rules: {waitsForDate: true}");
+  Cook();
+  const std::string always = NDateRange::Default().ToString();
+  const auto member = [&](const std::string& id) {
+    return R"({"activityId":)" + id + R"(,"dateRange":")" + always + R"(","recentlySet":false})";
+  };
+  const std::string whole = R"({"members":[)" + member("1001") + "," + member("1002") + "]}";
+  const std::pair<std::string, Ids> cases[] = {
+      {whole, {1001, 1002}},
+      {R"({"members":[)" + member("1001") + "," + member(R"("1002")") + "]}", {1001}},
+      {R"({"members":[)" + member("1001") + R"(,{"activityId":1002,"dateRange":7}]})", {1001, 1002}},
+      {whole.substr(0, whole.size() - 9), {}},
+      {R"({"members":5})", {}},
+      {"[]", {}},
+  };
+  for (const auto& [text, cast] : cases) {
+    Relaunch();
+    NActivitiesAppearDates::SetActivitiesAppearDatesRawData(text);
+    Ids shown = Cast();
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, cast) << text;
+  }
+  ExpectError("The saved appear dates cannot all be read");
+
+  // A wait that cannot be read is no wait.
+  Relaunch();
+  SaveManager::SetPersistentVariable<std::string>("Activities", "OverwrittenWaitActivity", R"({"id":10)");
+  ExpectError("The saved wait activity cannot be read");
+  EXPECT_EQ(WaitActivity::ActivityData(), nullptr);
+}
+
 }  // namespace

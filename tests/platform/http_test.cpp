@@ -1,11 +1,14 @@
 #include "platform/http.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <thread>
 
 #include "platform/fresh_run.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -87,6 +90,51 @@ TEST_F(Web, LetsACallbackSendAgainAndTheRunEndMidRequest) {
   EXPECT_TRUE(Http::IsBusy());
   EndRunState();
   EXPECT_EQ(calls, 1);
+}
+
+// Takes connections, as the system does for it, and never reads or answers.
+class SilentServer : public FreshRun {
+ protected:
+  SilentServer() {
+    listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    bind(listener, reinterpret_cast<sockaddr*>(&address), size);
+    listen(listener, 8);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    url = fmt::format("http://127.0.0.1:{}/api/claim-reward", ntohs(address.sin_port));
+  }
+  ~SilentServer() override { close(listener); }
+
+  int listener = -1;
+  std::string url;
+};
+
+TEST_F(SilentServer, HoldsUpNoFrameAndEndsInANetworkErrorOrWithTheRun) {
+  using Clock = std::chrono::steady_clock;
+  Settings::Set("web.stalledSeconds", "1");
+  std::vector<HttpResponse> replies;
+  Http::PostForm(url, {{"code", "seashells"}}, [&](const HttpResponse& reply) { replies.push_back(reply); });
+  const auto start = Clock::now();
+  auto slowest = Clock::duration();
+  while (replies.empty() && Clock::now() - start < std::chrono::seconds(20)) {
+    const auto before = Clock::now();
+    Http::Poll();
+    slowest = std::max(slowest, Clock::now() - before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_TRUE(replies[0].IsNetworkError() && replies[0].text.empty()) << replies[0].status;
+  // The library judges the speed over a few seconds, so the silence may last a little longer than set.
+  EXPECT_GE(Clock::now() - start, std::chrono::seconds(1));
+  EXPECT_LT(slowest, std::chrono::milliseconds(100));
+
+  Http::Get(url, [&](const HttpResponse& reply) { replies.push_back(reply); });
+  Http::Poll();
+  const auto before = Clock::now();
+  EndRunState();
+  EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(500));
+  EXPECT_EQ(replies.size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <climits>
 #include <csignal>
@@ -137,6 +138,24 @@ TEST_F(OneRun, ConfinesNamesToTheDataFolder) {
   EXPECT_EQ(Files::ReadData("photos/..a"), "12");
   EXPECT_THAT(Files::ListData("photos"), ElementsAre("..a"));
   EXPECT_FALSE(Files::ReadData("photos"));
+}
+
+TEST_F(OneRun, AnAppendThatDoesNotFitLeavesTheFileAsItWas) {
+  // In a process of its own, since the limit is process-wide.
+  auto appendOnAFullDisk = [this] {
+    Platform platform(options);
+    std::signal(SIGXFSZ, SIG_IGN);
+    Files::AppendData("log", "first\n");
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    rlimit tight{4096, roomy.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    if (Files::AppendData("log", std::string(8000, 'x') + "\n")) _exit(1);
+    if (Files::ReadData("log") != "first\n") _exit(2);
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    _exit(Files::AppendData("log", "second\n") && Files::ReadData("log") == "first\nsecond\n" ? 0 : 3);
+  };
+  EXPECT_EXIT(appendOnAFullDisk(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(OneRun, OpensOnlyWebAndMailAddresses) {

@@ -1,6 +1,7 @@
 #include "platform/preferences.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -11,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/fresh_run.h"
 #include "platform/log.h"
+#include "platform/picture.h"
 #include "platform/preference_file.h"
 
 namespace {
@@ -93,6 +95,17 @@ TEST_F(StoredPreferences, CommitAtMostOnceASecondAndNotWhileHeld) {
   EXPECT_TRUE(ReachesDisk(4, 1ms));
 }
 
+// A sound database that holds something else, as another program would leave it.
+std::string ForeignDatabase(const std::filesystem::path& folder) {
+  sqlite3* database = nullptr;
+  const std::filesystem::path path = folder / "foreign.db";
+  sqlite3_open(path.c_str(), &database);
+  sqlite3_exec(database, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1)",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(database);
+  return *Files::Read(path);
+}
+
 TEST_F(StoredPreferences, SetADamagedFileAsideAndUseTheLastGoodStart) {
   Preferences::SetInt("count", 1);
   Restart();
@@ -102,14 +115,20 @@ TEST_F(StoredPreferences, SetADamagedFileAsideAndUseTheLastGoodStart) {
       {"not a database at all", ".damaged"},
       {sound.substr(0, sound.size() / 2), ".damaged-2"},
       {sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x'), ".damaged-3"},
-      {"", ".damaged-4"}};
+      {"", ".damaged-4"},
+      {Picture(2, 2).EncodePng(), ".damaged-5"},
+      {ForeignDatabase(folder.Path()), ".damaged-6"}};
+  int errors = 0;
+  Log::SetListener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
   for (const auto& [bytes, suffix] : damages) {
     Files::Write(file, bytes);
     Restart();
     EXPECT_EQ(Preferences::GetInt("count"), 1) << suffix;
     EndRunState();
   }
+  Log::SetListener(nullptr);
   for (const auto& [bytes, suffix] : damages) EXPECT_EQ(Files::Read(file.string() + suffix), bytes) << suffix;
+  EXPECT_EQ(errors, std::ssize(damages));
 }
 
 TEST_F(StoredPreferences, StartAfreshWhenTheCopyIsDamagedToo) {

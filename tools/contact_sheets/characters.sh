@@ -57,7 +57,14 @@ script=$work/each.play
 for name in $cast; do
   convert "$work/$name-calm.png" "$work/$name-happy.png" -crop 460x460+40+210 +repage +append "$work/$name.png"
 done
-montage -label '%t' $(for name in $cast; do echo "$work/$name.png"; done) -tile 6x -geometry +4+4 -font Quicksand-Bold \
+# Labelled as the player knows them; the Capfolk's identifier is older than their name.
+cells=()
+for name in $cast; do
+  label=$name
+  [ "$name" = Pigmeos ] && label="Capfolk (Pigmeos)"
+  cells+=(-label "$label" "$work/$name.png")
+done
+montage "${cells[@]}" -tile 6x -geometry +4+4 -font Quicksand-Bold \
   -pointsize 26 -background '#f6e7c8' "$out/characters-each.png"
 for state in idle read sip fish hold; do convert "$work/Zuki-$state.png" -crop 460x460+40+210 +repage "$work/zuki-$state.png"; done
 montage -label '%t' "$work"/zuki-{idle,read,sip,fish,hold}.png -tile 5x1 -geometry +4+4 \

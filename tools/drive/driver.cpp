@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 
 #include "drive/script.h"
 #include "engine/core/application.h"
@@ -10,9 +11,9 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 
-Driver::Driver(PlatformOptions given, std::string scene)
+Driver::Driver(PlatformOptions given, std::string scene, bool windowed)
     : options(std::move(given)), scene(std::move(scene)) {
-  options.headless = true;
+  options.headless = !windowed;
   if (options.dataFolder.empty()) options.dataFolder = temporaryData.emplace().Path();
   Log::SetListener([this](LogLevel level, std::string_view line) {
     std::lock_guard lock(errorsMutex);
@@ -42,8 +43,11 @@ void Driver::Frames(int count) {
   for (int i = 0; i < count; ++i) {
     if (HasQuit()) throw LineFailure("expected a running game, found that it has quit");
     Http::WaitForReplies(kLongestReply);
+    if (beforeFrame) beforeFrame();
     run->Step(kFrameSeconds);
+    if (afterFrame) afterFrame();
     ++framesRun;
+    if (framesRun == killAt) std::raise(SIGKILL);
     FailOnErrors();
     // The line that made the game quit has done its work; only a later one is at fault.
     if (HasQuit()) return;

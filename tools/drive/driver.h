@@ -16,7 +16,8 @@ class Driver {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
 
-  Driver(PlatformOptions options, std::string scene);
+  // A windowed driver draws every frame into a real window, as the game does.
+  Driver(PlatformOptions options, std::string scene, bool windowed = false);
   ~Driver();
 
   // Each throws LineFailure as soon as an error is logged that the script did not announce.
@@ -36,11 +37,17 @@ class Driver {
   int64_t FramesRun() const { return framesRun; }
   uint64_t Seed() const { return options.seed.value_or(0); }
 
+  // Ends the process with SIGKILL as that frame ends, as a crash there would.
+  void KillAtFrame(int64_t frame) { killAt = frame; }
+
   // Holds from now on, also after a restart.
   void KeepSetting(const std::string& key, const std::string& value);
 
   void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
   void FailOnErrors();
+
+  // Called on each side of every frame, so that a benchmark can tell the frame's work from the script's.
+  std::function<void()> beforeFrame, afterFrame;
 
   // Where the script's finger last was, in view pixels from the bottom left.
   Vec2 finger{0};
@@ -54,6 +61,7 @@ class Driver {
   PlatformOptions options;
   std::string scene;
   int64_t framesRun = 0;
+  std::optional<int64_t> killAt;
   std::mutex errorsMutex;
   std::vector<std::string> errors;
   std::vector<std::string> allowedErrors;

@@ -81,6 +81,7 @@ const DriveCommand kCommands[] = {
     {"blur", Notice(InputEvent::Kind::Blur)},
     {"focus", Notice(InputEvent::Kind::Focus)},
     {"restart", [](Driver& driver, Words) { driver.Restart(); }},
+    {"print frames", [](Driver& driver, Words) { fmt::print("frames {}\n", driver.FramesRun()); }},
     {"expect CONDITION...", Expect},
     {"until CONDITION...", Until},
     {"allow-error TEXT", [](Driver& driver, Words words) { driver.AllowError(words[0]); }},

@@ -18,6 +18,7 @@ struct Arguments {
                           .vsync = false};
   std::string scene;
   std::string script;
+  std::optional<int64_t> killAtFrame;
   bool verbose = false;
 };
 
@@ -48,6 +49,7 @@ void Declare(CLI::App& line, Arguments& arguments) {
   line.add_option("--scene", arguments.scene, "Start in a developer scene");
   line.add_option_function<std::vector<std::string>>("--set", setValues, "Override a setting: KEY=VALUE")
       ->allow_extra_args(false);
+  line.add_option("--kill-at-frame", arguments.killAtFrame, "End with SIGKILL after that many frames");
   line.add_flag("--verbose", arguments.verbose, "Print the whole log, not only its errors");
   line.add_option("SCRIPT", arguments.script, "Script file, or - for standard input")
       ->required()
@@ -63,6 +65,7 @@ void SaveEvidence(const std::string& script) {
 
 int Play(const Arguments& arguments) {
   Driver driver(arguments.options, arguments.scene);
+  if (arguments.killAtFrame) driver.KillAtFrame(*arguments.killAtFrame);
   try {
     if (arguments.script == "-")
       RunScript(driver, std::cin, "stdin");
@@ -92,6 +95,8 @@ int main(int argc, char** argv) {
     return line.exit(error) == 0 ? 0 : kBadUsage;
   }
 
+  // A watcher, such as the kill soak, sees each printed line as it comes.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   Log::SetPrintLevel(arguments.verbose ? LogLevel::Debug : LogLevel::Error);
   try {
     return Play(arguments);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "drive/vocabulary.h"
+#include "framework/save/save_controller.h"
 #include "framework/save/save_manager.h"
 #include "framework/save/stored_list.h"
 #include "platform/preferences.h"
@@ -54,7 +55,27 @@ Finding VariableIsSaved(Driver&, Words words) {
   return {false, "nothing in the save"};
 }
 
+// What a kill must never split, on one line: money, belongings, story tiers, the diary, dates, the player's
+// counts, the shops' slots and the farm's streak. Values at their defaults are left out.
+void PrintHoldings(Driver&, Words) {
+  std::vector<std::string> held;
+  for (const Collection& collection : SaveManager::SaveScritableFile().Collections.Collections) {
+    if (!std::ranges::count(std::array{"Currency", "Items", "Tiers", "Diary", "Dates", "User"},
+                            collection.NameCollection()))
+      continue;
+    for (const VariableBase* variable : collection.GetListVariables())
+      if (variable->saved() && variable->Value() != variable->DefaultValue())
+        held.push_back(fmt::format("{}={}", variable->FullPath(), variable->Value()));
+  }
+  for (const std::string& key : Preferences::Keys())
+    if (key.find("_Item_") != std::string::npos || key == "ConcurrentShellFarmTaps")
+      std::visit([&](const auto& value) { held.push_back(fmt::format("{}={}", key, value)); },
+                 *Preferences::Find(key));
+  fmt::print("holdings {}\n", fmt::join(held, "; "));
+}
+
 const DriveCommand kCommands[] = {
+    {"print holdings", PrintHoldings},
     {"set var NAME VALUE", SetVariable},
     {"print var NAME", [](Driver&, Words words) { fmt::print("{}\n", Variable(words[0]).Value()); }},
 };

@@ -3,6 +3,7 @@
 #include "dialogue/menus/vesk_menu_dialog.h"
 #include "dialogue/trading/n_store_object.h"
 #include "engine/data/describe.h"
+#include "engine/data/resource_check.h"
 #include "flowchart/flowchart.h"
 #include "framework/time/n_time_manager.h"
 #include "platform/run_state.h"
@@ -40,6 +41,11 @@ void VeskStoreMenu::Describe(Type<VeskStoreMenu>& type) {
   type.Field("premiumDialogTemplate", &VeskStoreMenu::premiumDialogTemplate);
   type.Field("setMenuDialog", &VeskStoreMenu::setMenuDialog)
       .Field("generalText", &VeskStoreMenu::generalText);
+  // In play a missing store would stop the script with the menu half made.
+  type.Check([](const VeskStoreMenu& menu, Checker& check) {
+    if (!menu.Store && !(menu.itemIds.arrayOptions.empty() && menu.servicesIds.arrayOptions.empty()))
+      check.Problem("a store menu that sells needs its Store");
+  });
 }
 
 Event<>& VeskStoreMenu::onEnableMultiMenu() { return RunState<StoreMenus>().extraAdded; }

@@ -12,6 +12,17 @@ void DrawList::Collect() {
   Visit(World::Root(), kTopLevel, {});
 }
 
+DrawList::Role DrawList::RoleOf(const Component& component) {
+  const auto [found, isNew] = roles.try_emplace(&typeid(component), Role::None);
+  if (!isNew) return found->second;
+  if (dynamic_cast<const Drawable*>(&component)) return found->second = Role::Drawable;
+  if (dynamic_cast<const SortingGroup*>(&component)) return found->second = Role::Group;
+  if (dynamic_cast<const Tint*>(&component)) return found->second = Role::Tint;
+  if (dynamic_cast<const SelfLit*>(&component)) return found->second = Role::SelfLit;
+  if (dynamic_cast<const Camera*>(&component)) return found->second = Role::Camera;
+  return Role::None;
+}
+
 void DrawList::Visit(const Node& node, int group, Color tint) {
   const size_t firstOwn = items.size();
   const SortingGroup* ownGroup = nullptr;
@@ -19,16 +30,27 @@ void DrawList::Visit(const Node& node, int group, Color tint) {
   for (const auto& owned : node.Components()) {
     Component* component = owned.get();
     if (!component->IsRunning()) continue;
-    if (auto* drawable = dynamic_cast<Drawable*>(component))
-      items.push_back({drawable, drawable, group, tint});
-    else if (const auto* sortingGroup = dynamic_cast<SortingGroup*>(component))
-      ownGroup = sortingGroup;
-    else if (const auto* ownTint = dynamic_cast<Tint*>(component))
-      ownColor = ownColor * ownTint->GetColor();
-    else if (dynamic_cast<SelfLit*>(component))
-      tint = Color().WithAlpha(tint.a);
-    else if (const auto* camera = dynamic_cast<Camera*>(component))
-      AddCamera(*camera);
+    switch (RoleOf(*component)) {
+      case Role::Drawable: {
+        auto* drawable = static_cast<Drawable*>(component);
+        items.push_back({drawable, drawable, group, tint});
+        break;
+      }
+      case Role::Group:
+        ownGroup = static_cast<const SortingGroup*>(component);
+        break;
+      case Role::Tint:
+        ownColor = ownColor * static_cast<const Tint*>(component)->GetColor();
+        break;
+      case Role::SelfLit:
+        tint = Color().WithAlpha(tint.a);
+        break;
+      case Role::Camera:
+        AddCamera(*static_cast<const Camera*>(component));
+        break;
+      case Role::None:
+        break;
+    }
   }
 
   // A group or tint governs its own node's drawables too, wherever it comes among the components.

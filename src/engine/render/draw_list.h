@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/debug_lines.h"
@@ -35,6 +37,10 @@ class DrawList {
     auto operator<=>(const Place&) const = default;
   };
 
+  // What a component is to the walk, which its type alone decides.
+  enum class Role : uint8_t { None, Drawable, Group, Tint, SelfLit, Camera };
+
+  Role RoleOf(const Component& component);
   void Visit(const Node& node, int group, Color tint);
   void AddCamera(const Camera& camera);
   void PlaceDebugLines(const Camera& camera);
@@ -44,4 +50,7 @@ class DrawList {
   std::vector<DebugLines::Segment> debugLines;
   std::vector<Place> places;
   std::vector<const Camera*> cameras;
+  // Casting every component of the tree each frame took a fifth of the frame. By the address, which is quick
+  // to compare; a type seen at two addresses is merely cast twice.
+  std::unordered_map<const std::type_info*, Role> roles;
 };

@@ -4,6 +4,7 @@
 #include "dialogue/trading/n_store_object.h"
 #include "dialogue/trading/try_buy.h"
 #include "engine/data/describe.h"
+#include "engine/data/resource_check.h"
 #include "flowchart/variables/variables.h"
 #include "framework/time/n_time_manager.h"
 #include "platform/log.h"
@@ -71,6 +72,9 @@ class GetRandomStoreItem : public Command {
     type.Field("Store", &GetRandomStoreItem::Store)
         .Field("itemIdVariable", &GetRandomStoreItem::itemIdVariable)
         .Field("itemCostVariable", &GetRandomStoreItem::itemCostVariable);
+    type.Check([](const GetRandomStoreItem& command, Checker& check) {
+      if (!command.Store) check.Problem("GetRandomStoreItem needs its Store");
+    });
   }
 
   CommandInfo Info() const override {

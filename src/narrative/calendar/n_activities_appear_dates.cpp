@@ -1,10 +1,13 @@
 #include "narrative/calendar/n_activities_appear_dates.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/record_json.h"
 #include "framework/save/persistent_variable.h"
 #include "narrative/records/n_activity_data.h"
 #include "narrative/records/n_activity_database.h"
 #include "narrative/records/n_scene_data.h"
+#include "platform/log.h"
 #include "platform/run_state.h"
 
 namespace Quenlow::NarrativeEngine {
@@ -18,8 +21,21 @@ const PersistentVariable<std::string> kActivitiesAppearDatesData("1aa137ee-33c7-
 
 struct LoadedDates {
   LoadedDates() {
-    if (const auto stored = FromJson<Store::DataParser>(Store::ActivitiesAppearDatesRawData()))
+    const std::string text = Store::ActivitiesAppearDatesRawData();
+    if (text.empty()) return;
+    std::string problem;
+    if (const auto stored = FromJson<Store::DataParser>(text, JsonStyle::Plain, &problem)) {
       dates = Store::Dates(*stored);
+      return;
+    }
+    // One damaged entry must not bring back every story that was dated away.
+    Log::Error("The saved appear dates cannot all be read ({}); the entries that can are kept", problem);
+    const auto json = ParseJson(text);
+    if (!json || !json->is_object() || !json->contains("members") || !(*json)["members"].is_array()) return;
+    for (const Json& member : (*json)["members"])
+      if (const auto read = FromJson<Store::DataParserMember>(DumpJson(member)))
+        dates.emplace(read->activityId,
+                      Store::AppearDate{NDateRange::FromString(read->dateRange), read->recentlySet});
   }
 
   Store::Dates dates;

@@ -12,7 +12,14 @@ REGISTER_TYPE(VeskMenuAssetRecord);
 
 std::vector<std::string> FlowchartAssetRecord::GetFlowcharts() { return FlowchartAssetRecord().GetKeys(); }
 
+// Reading the whole folder took most of the first change of place of a run. A template is named after its
+// file, so a script is found by its path, and only a name that is no file's needs the folder read.
 Flowchart* FlowchartAssetRecord::GetAssetByKey(const std::string& key) {
+  if (Flowchart* found = BaseAssetRecord::GetAssetByKey(key)) return found;
+  if (auto* script = Resources::Load<VeskFlowchart>(std::string(kFolder) + "/" + key)) {
+    AddToRecord(key, script);
+    return script;
+  }
   Refresh();
   return BaseAssetRecord::GetAssetByKey(key);
 }

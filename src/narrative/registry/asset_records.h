@@ -12,7 +12,9 @@ class FlowchartAssetRecord : public BaseAssetRecord<Flowchart, VeskFlowchart> {
  public:
   static std::vector<std::string> GetFlowcharts();
 
-  void Refresh() override { ListByNodeName("SkeinFlowcharts"); }
+  static constexpr std::string_view kFolder = "SkeinFlowcharts";
+
+  void Refresh() override { ListByNodeName(kFolder); }
   Flowchart* GetAssetByKey(const std::string& key) override;
   std::vector<std::string> GetKeys();
 };

@@ -27,8 +27,11 @@ template <class T, class AssetRecord>
 T* CopyOnce(Cache<T>& cache, AssetRecord* record, const std::string& key) {
   if (const Handle<T>* cached = cache.Find(key); cached && *cached) return cached->Get();
   if (!record) return nullptr;
-  record->Refresh();
   const T* original = dynamic_cast<T*>(record->GetAssetByKey(key));
+  if (!original) {
+    record->Refresh();
+    original = dynamic_cast<T*>(record->GetAssetByKey(key));
+  }
   if (!original) return nullptr;
   T& copy = Instantiate(*original);
   copy.GetNode().SetName(original->GetNode().Name());

@@ -77,7 +77,12 @@ TimeSpan WaitActivity::LeftWaitTime() {
 }
 
 std::optional<WaitActivity::Data> WaitActivity::SavedData() {
-  return FromJson<Data>(kOverwrittenWaitActivityData.Value());
+  const std::string text = kOverwrittenWaitActivityData.Value();
+  if (text.empty()) return std::nullopt;
+  std::string problem;
+  auto data = FromJson<Data>(text, JsonStyle::Plain, &problem);
+  if (!data) Log::Error("The saved wait activity cannot be read ({}), and counts as none", problem);
+  return data;
 }
 
 void WaitActivity::SetSavedData(const std::optional<Data>& data) {

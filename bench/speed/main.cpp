@@ -1,0 +1,177 @@
+// Measures the game against a bare SDL loop, each run in a process of its own, and prints a table of figures
+// and targets. Run it under a display (bench/speed/run starts one); the OpenGL is software.
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "speed/runs.h"
+
+namespace {
+
+constexpr int kRounds = 3;
+
+using Figures = std::map<std::string, double>;
+
+// Runs the program with those arguments after the moment it was started, and gathers the figures it prints.
+// Without pixels, OpenGL takes every call and draws nothing: what is left is the main thread's own work.
+Figures Measure(const std::string& program, std::vector<std::string> arguments, bool pixels = true) {
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("Cannot make a pipe");
+  arguments.insert(arguments.begin(), {program, fmt::format("{:.9f}", NowSeconds())});
+  const pid_t child = fork();
+  if (child == 0) {
+    if (!pixels) setenv("GALLIUM_NOOP", "1", 1);
+    dup2(ends[1], STDOUT_FILENO);
+    close(ends[0]);
+    std::vector<char*> words;
+    for (std::string& word : arguments) words.push_back(word.data());
+    words.push_back(nullptr);
+    execv(program.c_str(), words.data());
+    _exit(127);
+  }
+  close(ends[1]);
+  Figures figures;
+  FILE* output = fdopen(ends[0], "r");
+  char line[512];
+  while (std::fgets(line, sizeof line, output)) {
+    char name[128];
+    double value = 0;
+    if (std::sscanf(line, "=figure %127s %lf", name, &value) == 2)
+      figures[name] = value;
+    else
+      std::fputs(line, stderr);
+  }
+  std::fclose(output);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error(fmt::format("{} {} failed", program, arguments.size() > 2 ? arguments[2] : ""));
+  return figures;
+}
+
+// The least of each figure over a few runs, which is the closest to the machine's own speed.
+Figures Best(const std::string& program, const std::vector<std::string>& arguments) {
+  Figures best;
+  for (int round = 0; round < kRounds; ++round)
+    for (const auto& [name, value] : Measure(program, arguments))
+      best[name] = best.contains(name) ? std::min(best[name], value) : value;
+  return best;
+}
+
+struct Row {
+  std::string what, measured, target;
+  bool passes;
+};
+
+void PrintTable(const std::vector<Row>& rows) {
+  fmt::print("\n{:<52} {:>34} {:>14}  {}\n", "Figure", "Measured", "Target", "");
+  for (const Row& row : rows)
+    fmt::print("{:<52} {:>34} {:>14}  {}\n", row.what, row.measured, row.target,
+               row.passes ? "pass" : "MISS");
+}
+
+void PrintPlaces(Figures& places, Figures& drawn) {
+  fmt::print(
+      "\nIdle places: main thread a frame, allocations, most draw calls; frames a second when drawn\n");
+  for (int id = 1; places.contains(fmt::format("place{}_own_ms", id)); ++id) {
+    const auto figure = [&](Figures& figures, const char* name) {
+      return figures[fmt::format("place{}_{}", id, name)];
+    };
+    fmt::print("  place {}: {:6.3f} ms  {:4.0f}  {:4.0f}  {:6.1f} fps\n", id, figure(places, "own_ms"),
+               figure(places, "allocations"), figure(places, "draw_calls"), figure(drawn, "fps"));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  if (argc > 1) {
+    const std::string run = argc > 2 ? argv[2] : "";
+    const double spawned = std::stod(argv[1]);
+    if (run == "start")
+      RunStart(spawned);
+    else if (run == "play" && argc == 5)
+      RunPlay(argv[3], std::string(argv[4]) == "busiest");
+    else if (run == "minimised")
+      RunMinimised();
+    else
+      throw std::runtime_error("This is for the runner to call");
+    return 0;
+  }
+
+  if (!std::getenv("DISPLAY")) throw std::runtime_error("There is no display: use bench/speed/run");
+  setenv("SDL_OPENGL_LIBRARY", ZUKI_GL_COUNT, 1);
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  setenv("GALLIUM_DRIVER", "llvmpipe", 1);
+  const std::string self = "/proc/self/exe";
+  const std::string game = std::filesystem::read_symlink(self).string();
+
+  fmt::print(stderr, "The bare loop, then the game's start, {} times each\n", kRounds);
+  Figures bare = Best(ZUKI_BARE, {});
+  Figures start = Best(game, {"start"});
+  fmt::print(stderr, "Every place, drawn and not\n");
+  Figures drawn = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/places.play", "busiest"});
+  Figures places = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/places.play", "busiest"}, false);
+  fmt::print(stderr, "The tutorial\n");
+  Figures tutorial = Measure(game, {"play", ZUKI_PLAY_SCRIPTS "/tutorial.play", "-"}, false);
+  fmt::print(stderr, "The journey\n");
+  Figures journey = Measure(game, {"play", ZUKI_PLAY_SCRIPTS "/journey.play", "-"}, false);
+  fmt::print(stderr, "Minimised\n");
+  Figures minimised = Measure(game, {"minimised"});
+
+  // The main thread's figures come from the run without pixels, the frame rate and memory from the drawn one.
+  const int busiest = static_cast<int>(places["busiest"]);
+  const auto at = [&](Figures& figures, const char* figure) {
+    return figures[fmt::format("place{}_{}", busiest, figure)];
+  };
+  std::pair<int, double> mostCalls{0, 0};
+  for (int id = 1; places.contains(fmt::format("place{}_draw_calls", id)); ++id)
+    if (places[fmt::format("place{}_draw_calls", id)] > mostCalls.second)
+      mostCalls = {id, places[fmt::format("place{}_draw_calls", id)]};
+  const double startRatio = start["first_frame_ms"] / bare["first_frame_ms"];
+  const double extraMb = drawn["peak_mb"] - bare["peak_mb"];
+  const double changeMs = std::max({places["change_ms"], tutorial["change_ms"], journey["change_ms"]});
+  const double minimisedPercent = minimised["core_percent"];
+  std::vector<Row> rows{
+      {"first frame on screen",
+       fmt::format("{:.0f} ms / bare {:.0f} ms = {:.2f}x", start["first_frame_ms"], bare["first_frame_ms"],
+                   startRatio),
+       "1.3x", startRatio <= 1.3},
+      {"peak memory after visiting all places",
+       fmt::format("{:.0f} MB - bare {:.0f} MB = {:.0f} MB", drawn["peak_mb"], bare["peak_mb"], extraMb),
+       "+100 MB", extraMb <= 100},
+      {fmt::format("busiest place ({}), main thread", busiest),
+       fmt::format("{:.3f} ms a frame", at(places, "own_ms")), "0.5 ms", at(places, "own_ms") <= 0.5},
+      {"  allocations while idle",
+       fmt::format("{:.0f} in {:.0f} frames", at(places, "allocations"), at(places, "frames")), "0",
+       at(places, "allocations") == 0},
+      {"  draw calls", fmt::format("{:.0f}", at(places, "draw_calls")), "30", at(places, "draw_calls") <= 30},
+      {fmt::format("  draw calls, most of any place ({})", mostCalls.first),
+       fmt::format("{:.0f}", mostCalls.second), "30", mostCalls.second <= 30},
+      {fmt::format("busiest place at {}x{}, software OpenGL", kWidth, kHeight),
+       fmt::format("{:.0f} frames a second (bare {:.0f})", at(drawn, "fps"), 1000 / bare["frame_ms"]),
+       "60 fps", at(drawn, "fps") >= 60},
+      {"scene change, work under the fade", fmt::format("{:.1f} ms", changeMs), "50 ms", changeMs <= 50},
+  };
+  for (auto& [name, figures] : {std::pair{"tutorial", &tutorial}, {"journey", &journey}}) {
+    Figures& f = *figures;
+    rows.push_back({fmt::format("other frames of the {} ({:.0f}): worst", name, f["frames"]),
+                    fmt::format("{:.2f} ms", f["worst_ms"]), "8 ms", f["worst_ms"] <= 8});
+    rows.push_back({"  99th percentile", fmt::format("{:.2f} ms", f["p99_ms"]), "8 ms", f["p99_ms"] <= 8});
+  }
+  rows.push_back(
+      {"minimised", fmt::format("{:.2f}% of a core", minimisedPercent), "1%", minimisedPercent < 1});
+  PrintTable(rows);
+  PrintPlaces(places, drawn);
+  return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "zukiholm-speed: {}\n", error.what());
+  return 1;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "speed/gl_count.h"
+
+// What every measured run shares. Each run is a process of its own, which prints its figures for the runner.
+
+// Seconds on the steady clock, which all processes share.
+double NowSeconds();
+double CpuSeconds();
+double ThreadCpuSeconds();
+double PeakMegabytes();
+// Operator new calls on this thread so far.
+int64_t Allocations();
+// With ZUKI_SPEED_TRACE set, prints where each allocation on this thread comes from until it is turned off.
+void TraceAllocations(bool on);
+// Zero until SDL has opened OpenGL through the counting layer.
+GlCounts GlSoFar();
+
+// One line that the runner reads: the figure's name and its value.
+void Report(std::string_view name, double value);
+
+// What a frame cost, from the differences of the counters on either side of it.
+struct FrameCost {
+  // Wall time, and the main thread's time on the processor, part of it inside OpenGL.
+  double seconds = 0, threadSeconds = 0, driverSeconds = 0;
+  int64_t drawCalls = 0, allocations = 0;
+
+  // The main thread's own work.
+  double OwnSeconds() const { return threadSeconds - driverSeconds; }
+};
+
+class FrameMeter {
+ public:
+  void Begin();
+  FrameCost End() const;
+
+ private:
+  double start = 0, threadStart = 0;
+  GlCounts gl;
+  int64_t allocations = 0;
+};
