@@ -91,6 +91,26 @@ TEST_F(DriveTest, ComingBackStopsOnceTheConditionHoldsAndFailsAfterTheLastReturn
               HasSubstr("try.play:3: expected not spawned 1106 within 2 returns, 10m apart, found the cast"));
 }
 
+// Crab and Zuki are everyday life, Otto's bolt is a story, and Zuki's entry here is had already.
+TEST_F(DriveTest, SeeingTheSightsTapsEverydayLifeOnlyForEntriesNotYetHad) {
+  const std::string script = fmt::format(
+      "include {}/after_tutorial.play\n"
+      "set var Diary/Diary_54_FirstInTheQueue 1\n"
+      "go-to 2 2523 2526 2203\n"
+      "see-sights\n"
+      "expect var Diary/Diary_51_HalfTheTown = 1\n"
+      "expect var Diary/Diary_60_VerySmallBolt = 0\n"
+      "expect not visible DiaryRUZ\n"
+      "see-sights\n"
+      "expect var User/TotalTownDiaries >= 1\n"
+      "expect not var User/TotalTownDiaries >= 3\n"
+      "expect var User/TotalTownDiaries >= lots\n",
+      PLAY_SCRIPTS);
+  EXPECT_EQ(Play(script, "--scene Game --now \"2030-03-12 13:05:00\""), 1) << Text("err");
+  EXPECT_EQ(Text("out"), "activity:2523\n");
+  EXPECT_THAT(Text("err"), HasSubstr("try.play:11: expected a number, found \"lots\""));
+}
+
 TEST_F(DriveTest, TheSameSeedGivesTheSameRun) {
   const auto outcome = [&](int seed) {
     EXPECT_EQ(Play("monkey 600\nprint tree\nshot end.png", fmt::format("--scene Gallery --seed {}", seed)),

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "drive/driver.h"
 #include "drive/finger.h"
 #include "drive/locate.h"
@@ -9,6 +11,13 @@
 #include "engine/ui/button.h"
 #include "flowchart/dialogs/menu_dialog.h"
 #include "flowchart/dialogs/say_dialog.h"
+#include "game/diary/diary_book.h"
+#include "narrative/activities/n_activity_controller.h"
+#include "narrative/activities/n_interaction_controller.h"
+#include "narrative/records/n_activity_data.h"
+#include "narrative/registry/vesk_flowchart.h"
+#include "narrative/scenes/n_scene_controller.h"
+#include "narrative/scenes/n_scene_manager.h"
 #include "platform/text_tools.h"
 
 namespace {
@@ -39,6 +48,7 @@ void Talk(Driver& driver, Words) {
   driver.Wait(0.3);
 }
 
+// Taps the first usable option whose label holds the text, or the first of all for an empty text.
 void Choose(Driver& driver, Words words) {
   if (!driver.WaitUntil(MenuIsOpen, 5)) throw LineFailure("expected an open menu, found none");
   driver.Wait(0.3);
@@ -53,6 +63,60 @@ void Choose(Driver& driver, Words words) {
       fmt::format(R"(expected the option "{}", found "{}")", words[0], TextTools::Join(offered, "\", \"")));
 }
 
-const DriveCommand kCommands[] = {{"talk", &Talk}, {"choose TEXT", &Choose}};
+// Everyday life is numbered from here in each place; below it are the stories, which a curious tap could
+// set going too early.
+constexpr int kEverydayFrom = 520;
+
+bool GivesANewEntry(const NActivityController& activity) {
+  const NInteractionControllerBase* tap = activity.InteractionController();
+  const Flowchart* script = tap ? tap->Flowchart() : nullptr;
+  if (!script) return false;
+  return std::ranges::any_of(DiaryBook::EntriesIn(*script), [](int id) {
+    const InventoryItemBase* entry = DiaryBook::Find(id);
+    return entry && !entry->IsUnlocked();
+  });
+}
+
+std::vector<int> NewSights() {
+  std::vector<int> ids;
+  if (const NSceneController* scene = NSceneManager::CurrentScene())
+    for (const NActivityData* data : scene->GeneratedActivities()) {
+      const NActivityController* activity = scene->GetGeneratedActivityControllerById(data->Id());
+      if (data->LocalId() >= kEverydayFrom && activity && GivesANewEntry(*activity))
+        ids.push_back(data->Id());
+    }
+  return ids;
+}
+
+bool RevealIsOpen() {
+  const auto shown = FindNodes("DiaryRUZ");
+  return std::ranges::any_of(shown, [](const Node* node) { return IsVisible(*node); });
+}
+
+// A player who taps whatever might go in the diary, and lets each one have its say.
+void SeeSights(Driver& driver, Words) {
+  constexpr double kPatience = 2;
+  for (const int id : NewSights()) {
+    const std::string node = fmt::format("activity:{}", id);
+    // Whoever an earlier one's scene sent off, or who has had their say meanwhile, is passed by.
+    if (std::ranges::count(NewSights(), id) == 0) continue;
+    fmt::print("{}\n", node);
+    Finger::ReachNode(driver, node);
+    Finger::TapNode(driver, node);
+    while (true) {
+      if (driver.WaitUntil(DialogueIsOpen, kPatience)) {
+        Talk(driver, {});
+        if (MenuIsOpen()) Choose(driver, std::vector<std::string>{""});
+      } else if (driver.WaitUntil(RevealIsOpen, kPatience)) {
+        driver.Wait(1);
+        Finger::TapNode(driver, "DiaryRUZ/Window/Close");
+      } else {
+        break;
+      }
+    }
+  }
+}
+
+const DriveCommand kCommands[] = {{"talk", &Talk}, {"choose TEXT", &Choose}, {"see-sights", &SeeSights}};
 
 }  // namespace

@@ -39,6 +39,12 @@ Finding VariableEquals(Driver&, Words words) {
   return {wanted ? wanted == StoredForm(variable, found) : found == words[1], '"' + found + '"'};
 }
 
+// For a count that may run past its mark.
+Finding VariableAtLeast(Driver&, Words words) {
+  const VariableBase& variable = Variable(words[0]);
+  return {ParseNumber(variable.Value()) >= ParseNumber(words[1]), '"' + variable.Value() + '"'};
+}
+
 // Whether the written save has caught up with the value in memory.
 Finding VariableIsSaved(Driver&, Words words) {
   const VariableBase& variable = Variable(words[0]);
@@ -76,6 +82,7 @@ const DriveCommand kCommands[] = {
 
 const DriveCondition kConditions[] = {
     {"var NAME = VALUE", VariableEquals},
+    {"var NAME >= NUMBER", VariableAtLeast},
     {"saved NAME", VariableIsSaved},
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/save/persistent_variable.h"
 #include "narrative/inventory/inventory_record_base.h"
+
+class Flowchart;
 
 // What the unlocks and the screens both need to know about diary entries.
 namespace DiaryBook {
@@ -17,5 +20,7 @@ PersistentVariable<DateTime> DateOf(const InventoryItemBase& entry);
 std::string TextKey(int id);
 // Saves how many entries are unlocked, in all and for each part of the island.
 void SaveTotals();
+// The entries that a script can reveal, on any of its paths.
+std::vector<int> EntriesIn(const Flowchart& script);
 
 }  // namespace DiaryBook

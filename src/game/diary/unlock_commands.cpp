@@ -3,9 +3,12 @@
 #include "dialogue/activity/spawned_activity.h"
 #include "engine/data/describe.h"
 #include "engine/data/resource_check.h"
+#include "flowchart/block.h"
 #include "flowchart/command.h"
+#include "flowchart/flowchart.h"
 #include "flowchart/variables/variable_data.h"
 #include "flowchart/variables/variables.h"
+#include "game/diary/diary_book.h"
 #include "game/manager/zukis_game_manager.h"
 #include "narrative/inventory/gifts.h"
 #include "platform/log.h"
@@ -36,6 +39,8 @@ class DiaryUnlockCommand : public Command {
   }
 
   void OnStopExecuting() override { ZukisGameManager::OnMomentEnd().RemoveAllOf(this); }
+
+  int DiaryId() const { return diaryId; }
 
   CommandInfo Info() const override {
     return {"Quenlow/Zuki", "Unlock Diary", "Unlocks a diary entry with id"};
@@ -99,6 +104,15 @@ class ItemUnlockCommand : public Command {
 
   IntegerData itemToUnlock;
 };
+
+std::vector<int> DiaryBook::EntriesIn(const Flowchart& script) {
+  std::vector<int> ids;
+  for (const auto& block : script.Blocks())
+    for (const auto& command : block->Commands())
+      if (const auto* unlock = dynamic_cast<const DiaryUnlockCommand*>(command.get()))
+        ids.push_back(unlock->DiaryId());
+  return ids;
+}
 
 REGISTER_TYPE(DiaryUnlockCommand);
 REGISTER_TYPE(ItemUnlockCommand);
