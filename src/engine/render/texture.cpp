@@ -57,8 +57,8 @@ void BleedEdges(Picture& picture, int top, int bottom) {
   }
 }
 
-void SendRows(Picture& picture, int top, int bottom, SDL_Texture* texture) {
-  BleedEdges(picture, top, bottom);
+void SendRows(Picture& picture, int top, int bottom, SDL_Texture* texture, bool bleed = true) {
+  if (bleed) BleedEdges(picture, top, bottom);
   const SDL_Rect rows{0, top, picture.Width(), bottom - top};
   SDL_UpdateTexture(texture, &rows, &picture.At(0, top), picture.Pitch());
 }
@@ -146,7 +146,9 @@ void Texture::Create() {
   if (isTarget)
     Surface(*this).Clear({0, 0, 0, 0});
   else
-    SendRows(source, 0, made.height, uploaded);
+    // The cook has bled the colour of cooked pages already, and further; doing it again here was most of a
+    // change of place.
+    SendRows(source, 0, made.height, uploaded, file.empty());
 }
 
 void Texture::Release() {
