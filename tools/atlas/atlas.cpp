@@ -37,7 +37,7 @@ struct Group {
   std::string CacheName() const {
     std::string all;
     for (const ArtFile& art : files) all += art.cacheName;
-    return fmt::format("layouts/{}/{}", name, Md5::Hex(all));
+    return fmt::format("layouts/{}/{}-{}", name, kLargestPage, Md5::Hex(all));
   }
 };
 

@@ -6,7 +6,9 @@
 
 #include "platform/picture.h"
 
-constexpr int kLargestPage = 2048;
+// A place's art that spills onto a second page switches pages at almost every sprite it draws; any desktop
+// graphics card takes this size.
+constexpr int kLargestPage = 4096;
 // Each sprite's edge is repeated this far around it, which is still one pixel on the half-size page.
 constexpr int kSpriteBorder = 2;
 

@@ -57,8 +57,8 @@ void BleedEdges(Picture& picture, int top, int bottom) {
   }
 }
 
-void SendRows(Picture& picture, int top, int bottom, SDL_Texture* texture) {
-  BleedEdges(picture, top, bottom);
+void SendRows(Picture& picture, int top, int bottom, SDL_Texture* texture, bool bleed) {
+  if (bleed) BleedEdges(picture, top, bottom);
   const SDL_Rect rows{0, top, picture.Width(), bottom - top};
   SDL_UpdateTexture(texture, &rows, &picture.At(0, top), picture.Pitch());
 }
@@ -69,6 +69,7 @@ std::shared_ptr<Texture> Texture::FromPicture(Picture picture) {
   std::shared_ptr<Texture> texture(new Texture);
   texture->size = {picture.Width(), picture.Height()};
   texture->pixels = std::move(picture);
+  texture->bleeds = true;
   return texture;
 }
 
@@ -82,7 +83,11 @@ std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, std::file
 }
 
 std::shared_ptr<Texture> Texture::Blank(int width, int height) {
-  return FromPicture(Picture(width, height, {255, 255, 255, 0}));
+  auto texture = FromPicture(Picture(width, height, {255, 255, 255, 0}));
+  // Filled with white ink or whole frames, which have no dark transparent pixels to bleed into; the wipe
+  // renews all of its own each frame.
+  texture->bleeds = false;
+  return texture;
 }
 
 std::shared_ptr<Texture> Texture::Target(int width, int height) {
@@ -119,7 +124,7 @@ Picture Texture::Read() {
 SDL_Texture* Texture::Upload() {
   if (!halfFile.empty() && usesHalf != IsSmallView()) Release();
   if (!uploaded && !failed) Create();
-  if (uploaded && staleTop < staleBottom) SendRows(pixels, staleTop, staleBottom, uploaded);
+  if (uploaded && staleTop < staleBottom) SendRows(pixels, staleTop, staleBottom, uploaded, bleeds);
   staleTop = staleBottom = 0;
   lastDrawn = FrameTime::Real();
   return uploaded;
@@ -146,7 +151,7 @@ void Texture::Create() {
   if (isTarget)
     Surface(*this).Clear({0, 0, 0, 0});
   else
-    SendRows(source, 0, made.height, uploaded);
+    SendRows(source, 0, made.height, uploaded, bleeds);
 }
 
 void Texture::Release() {

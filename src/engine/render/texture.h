@@ -50,6 +50,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool isTarget = false;
   bool usesHalf = false;
   bool failed = false;
+  // Only pictures given whole: the cook has already bled its pages, and further.
+  bool bleeds = false;
   // The rows of `pixels` that have changed since the last upload.
   int staleTop = 0, staleBottom = 0;
   double lastDrawn = 0;
