@@ -264,7 +264,7 @@ TEST_F(SaveTest, DeclarationsOfOneVariableAreEqualHoweverMade) {
 }
 
 TEST_F(SaveTest, ScriptedOperations) {
-  using enum SaveManager::VarOperations;
+  using enum Quenlow::ReroRarededed::VarOperations;
   const struct {
     const char *name, *before;
     SaveManager::VarOperations operation;

@@ -1,6 +1,7 @@
 #include "platform/http.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <sys/socket.h>

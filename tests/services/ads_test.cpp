@@ -1,5 +1,4 @@
 #include <limits>
-#include <ranges>
 
 #include <fmt/format.h>
 
@@ -64,7 +63,7 @@ class AdsTest : public EngineTest {
 };
 
 TEST_F(AdsTest, EveryOrderOfNoticesEndsAVideoExactlyOnce) {
-  using enum Kind;
+  using enum AdMediation::Notice::Kind;
   const struct {
     std::vector<Kind> notices;
     std::string outcome, status;
@@ -184,8 +183,8 @@ TEST_F(AdsTest, AMinorIsServedAsAChildAndEachPlatformStartsWithItsOwnKey) {
     const size_t before = ServiceLog::Calls("ads", "SetMetaData").size();
     Open();
     Texts keys;
-    for (const auto& call : std::views::drop(ServiceLog::Calls("ads", "SetMetaData"), before))
-      keys.push_back(call["key"]);
+    const auto calls = ServiceLog::Calls("ads", "SetMetaData");
+    for (size_t call = before; call < calls.size(); ++call) keys.push_back(calls[call]["key"]);
     EXPECT_EQ(keys, metadata) << android;
     EXPECT_EQ(ServiceLog::Calls("ads", "Start").back()["appKey"], appKey);
   }
