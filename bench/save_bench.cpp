@@ -46,7 +46,7 @@ void MeasureRead(benchmark::State& state, const auto& read) {
   StartWithFullSave();
   read();
   size_t allocated = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const size_t before = allocations;
     benchmark::DoNotOptimize(read());
     allocated += allocations - before;
@@ -69,7 +69,7 @@ BENCHMARK(ReadDateByName);
 void WriteWholeSave(benchmark::State& state) {
   StartWithFullSave();
   int count = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     SaveManager::SetPersistentVariable("Items", "Items_1234_Souvenir", ++count);
     SaveManager::Serialize();
   }
@@ -82,7 +82,7 @@ void WriteWholeSaveToDisk(benchmark::State& state) {
   StartWithFullSave();
   Preferences::Open(folder.Path());
   int count = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     SaveManager::SetPersistentVariable("Items", "Items_1234_Souvenir", ++count);
     SaveManager::Serialize();
     if (!Preferences::CommitNow()) state.SkipWithError("The preferences could not be written");

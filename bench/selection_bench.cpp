@@ -64,7 +64,7 @@ NSceneData& SceneWith(int count) {
 
 void SelectCast(benchmark::State& state) {
   NSceneData& scene = SceneWith(static_cast<int>(state.range()));
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     HourlyDraw::Initialize();
     state.counters["cast"] =
         static_cast<double>(NActivitiesFilter(scene, {}, true).AutomaticFilter(false)->size());

@@ -32,6 +32,7 @@ Figures Measure(const std::string& program, std::vector<std::string> arguments, 
     dup2(ends[1], STDOUT_FILENO);
     close(ends[0]);
     std::vector<char*> words;
+    words.reserve(arguments.size() + 1);
     for (std::string& word : arguments) words.push_back(word.data());
     words.push_back(nullptr);
     execv(program.c_str(), words.data());

@@ -46,7 +46,7 @@ Picture Ball() {
   Picture ball(kSide, kSide);
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x)
-      if (glm::length(Vec2(x, y) + 0.5f - kSide / 2.f) < kSide / 2) ball.At(x, y) = {242, 118, 107, 255};
+      if (glm::length(Vec2(x, y) + 0.5f - kSide / 2.f) < kSide / 2.f) ball.At(x, y) = {242, 118, 107, 255};
   return ball;
 }
 

@@ -196,6 +196,7 @@ Variables:
   SaveController& record = SaveManager::SaveScritableFile();
   const auto names = [](const std::vector<VariableBase*>& variables) {
     std::vector<std::string> paths;
+    paths.reserve(variables.size());
     for (const VariableBase* variable : variables) paths.push_back(variable->FullPath());
     return paths;
   };

@@ -68,7 +68,7 @@ TEST_F(DiaryTest, ARevealEndsOnceHoweverItGoes) {
   Game::OnItemEnd().Add([ends] { *ends += "item"; });
   for (const auto& [name, leave] : ways) {
     for (const std::string kind : {"diary", "item"}) {
-      SCOPED_TRACE(kind + ", " + name);
+      SCOPED_TRACE(testing::Message() << kind << ", " << name);
       ends->clear();
       SaveManager::FindVariable("Diary/Diary_5_KiteDay")->SetValue(0);
       ASSERT_TRUE(kind == "diary" ? Game::UnlockDiaryFromFlowchart(5, nullptr) : Game::UnlockItem(171));

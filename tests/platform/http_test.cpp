@@ -41,7 +41,7 @@ class Web : public FreshRun {
 
   std::string Url(const std::string& path) const { return "http://" + host + path; }
 
-  static HttpResponse Fetch(HttpRequest request) {
+  static HttpResponse Fetch(const HttpRequest& request) {
     std::vector<HttpResponse> replies;
     Http::Send(request, [&](const HttpResponse& reply) { replies.push_back(reply); });
     Http::WaitForReplies(20);
@@ -100,7 +100,7 @@ class SilentServer : public FreshRun {
     listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
-    bind(listener, reinterpret_cast<sockaddr*>(&address), size);
+    EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
     listen(listener, 8);
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
     url = fmt::format("http://127.0.0.1:{}/api/claim-reward", ntohs(address.sin_port));

@@ -36,7 +36,7 @@ class AdsTest : public EngineTest {
     Frames(3);
   }
 
-  ToolAdsManager::VideoCallback Hear(std::string who) {
+  ToolAdsManager::VideoCallback Hear(const std::string& who) {
     return [this, who](const PlacementReward& reward, bool completed) {
       heard.push_back(fmt::format("{} {} {}{}", who, completed, reward.Amount, reward.Type));
     };
@@ -125,7 +125,7 @@ TEST_F(AdsTest, ACallbackMayAskForTheNextVideo) {
 
 TEST_F(AdsTest, AnInterstitialReportsEachStepOnceAndAFailedLoadAsNotClosed) {
   Open();
-  const auto note = [this](std::string step) { return [this, step] { heard.push_back(step); }; };
+  const auto note = [this](const std::string& step) { return [this, step] { heard.push_back(step); }; };
   const auto load = [&] {
     ads->LoadInterstitial(note("loaded"), note("shown"),
                           [this](bool closed) { heard.push_back(closed ? "closed" : "failed"); });
@@ -217,7 +217,7 @@ TEST_F(AdsTest, OfferwallCreditIsPaidOnlyWhenCollected) {
   VariableBase& shells = *SaveManager::FindVariable("Currency/Currency_0_Shells");
   shells.SetValue(100);
   std::vector<Action> credits;
-  ads->onOfferwallCreditAvaible.Add([&](ToolAdsManager::PayOperation pay, int amount) {
+  ads->onOfferwallCreditAvaible.Add([&](const ToolAdsManager::PayOperation& pay, int amount) {
     credits.push_back([&shells, pay, amount] { pay(shells, amount); });
   });
   for (const int amount : {0, -5, 25})
@@ -236,7 +236,7 @@ TEST_F(AdsTest, ACreditTooLargeForThePurseFillsIt) {
   VariableBase& shells = *SaveManager::FindVariable("Currency/Currency_0_Shells");
   shells.SetValue(kMost - 10);
   ads->onOfferwallCreditAvaible.Add(
-      [&](ToolAdsManager::PayOperation pay, int amount) { pay(shells, amount); });
+      [&](const ToolAdsManager::PayOperation& pay, int amount) { pay(shells, amount); });
   OfferwallStandIn::Post({.kind = Offerwall::Notice::Kind::CurrencyEarned, .amount = kMost});
   Frames(2);
   EXPECT_EQ(shells.GetValue<int>(), kMost);

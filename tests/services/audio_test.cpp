@@ -57,7 +57,7 @@ struct Audience {
     start += length;
     test.Wait(seconds);
     heard = ears.Take();
-    length = heard.samples.size() / 2 / 44100.0;
+    length = static_cast<double>(heard.samples.size()) / (2 * 44100.0);
   }
   float GainOf(const SoundClip& tune) const { return heard.GainOf(Recording::Of(tune, start, length)); }
   float Now() const { return start + length; }

@@ -118,6 +118,7 @@ TEST_F(LocalisationTest, OnlyTheSelectedLanguagesButtonIsLit) {
   const std::vector<Node*> buttons{&spawn("en"), &spawn("es"), &spawn("ru")};
   const auto lit = [&] {
     std::vector<float> alphas;
+    alphas.reserve(buttons.size());
     for (Node* button : buttons) alphas.push_back(button->Get<Image>()->GetColor().a);
     return alphas;
   };
