@@ -24,7 +24,8 @@ long Resident() {
 void PrintStored(Driver&, Words) {
   namespace fs = std::filesystem;
   std::error_code error;
-  const fs::path folder = Files::DataFolder(), pictures = folder / "pictures";
+  const fs::path& folder = Files::DataFolder();
+  const fs::path pictures = folder / "pictures";
   uintmax_t rest = 0, shared = 0;
   for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
     if (!entry.is_regular_file(error)) continue;
