@@ -103,9 +103,12 @@ std::optional<PreferenceValue> Preferences::Find(std::string_view key) {
 
 bool Preferences::HasKey(std::string_view key) { return Store().values.contains(key); }
 
-std::vector<std::string> Preferences::Keys() {
+std::vector<std::string> Preferences::Keys(std::string_view prefix) {
   std::vector<std::string> keys;
-  for (const auto& [key, value] : Store().values) keys.push_back(key);
+  const PreferenceMap& values = Store().values;
+  for (auto entry = values.lower_bound(prefix); entry != values.end() && entry->first.starts_with(prefix);
+       ++entry)
+    keys.push_back(entry->first);
   return keys;
 }
 

@@ -40,8 +40,8 @@ std::string GetString(std::string_view key, std::string_view fallback = "");
 std::optional<DateTime> GetDate(std::string_view key, std::string_view pattern = "");
 std::optional<PreferenceValue> Find(std::string_view key);
 bool HasKey(std::string_view key);
-// Sorted.
-std::vector<std::string> Keys();
+// Sorted; only those that start with the prefix.
+std::vector<std::string> Keys(std::string_view prefix = "");
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);

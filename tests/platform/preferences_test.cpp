@@ -61,6 +61,8 @@ TEST_F(StoredPreferences, KeepEachKindAndEachDeletionAcrossARestart) {
   Preferences::SetString("text", awkward);
   Restart();
   EXPECT_THAT(Preferences::Keys(), ElementsAre("digits", "empty", "float", "int", "text"));
+  EXPECT_THAT(Preferences::Keys("e"), ElementsAre("empty"));
+  EXPECT_THAT(Preferences::Keys("tex"), ElementsAre("text"));
   EXPECT_EQ(Preferences::GetInt("int"), -7);
   EXPECT_EQ(Preferences::GetFloat("float"), 3);
   EXPECT_EQ(Preferences::GetInt("digits", 5), 5);

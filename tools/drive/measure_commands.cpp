@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "drive/vocabulary.h"
 #include "platform/files.h"
+#include "platform/preferences.h"
 
 namespace {
 
@@ -17,14 +19,22 @@ long Resident() {
   return resident * sysconf(_SC_PAGESIZE) / 1024;
 }
 
-// In bytes: the preferences, which hold the save, and the whole folder.
+// The preferences file in bytes and its count of keys, which hold the save; then the bytes of the rest of the
+// folder, and of the pictures that the player shared, which are theirs to keep.
 void PrintStored(Driver&, Words) {
+  namespace fs = std::filesystem;
   std::error_code error;
-  uintmax_t all = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(Files::DataFolder(), error))
-    if (entry.is_regular_file(error)) all += entry.file_size(error);
+  const fs::path& folder = Files::DataFolder();
+  const fs::path pictures = folder / "pictures";
+  uintmax_t rest = 0, shared = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
+    if (!entry.is_regular_file(error)) continue;
+    const bool picture = entry.path().parent_path() == pictures;
+    (picture ? shared : rest) += entry.file_size(error);
+  }
   const auto preferences = Files::DataPath("preferences.db");
-  fmt::print("{} {}\n", preferences ? std::filesystem::file_size(*preferences, error) : 0, all);
+  const uintmax_t save = preferences ? fs::file_size(*preferences, error) : 0;
+  fmt::print("{} {} {} {}\n", save, Preferences::Keys().size(), rest - std::min(rest, save), shared);
 }
 
 const DriveCommand kCommands[] = {
