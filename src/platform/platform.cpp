@@ -1,7 +1,6 @@
 #include "platform/platform.h"
 
 #include <fmt/format.h>
-#include <malloc.h>
 #include <sys/file.h>
 
 #include <cstring>
@@ -21,14 +20,6 @@
 #include "platform/timer_queue.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Big blocks, such as decoded pages and the driver's copies of them, go back to the system once freed. The
-// allocator would otherwise raise this bound as they come and go, and keep them in a heap that never shrinks.
-constexpr int kOwnMappingBytes = 1 << 20;
-
-}  // namespace
 
 // What the run holds of the operating system. It outlasts the run state, which still has saving to do.
 struct Platform::Claims {
@@ -58,7 +49,6 @@ struct Platform::Claims {
 };
 
 Platform::Platform(const PlatformOptions& options) {
-  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   try {
     claims = std::make_unique<Claims>(options);
     Open(options);
