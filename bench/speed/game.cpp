@@ -1,4 +1,4 @@
-// The real game, in a real window: its start, a script played through it, and a stretch minimised.
+// The real game, in a real window: a script played through it, and a stretch minimised.
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -180,14 +180,6 @@ void ReportBusiest(const std::vector<Frame>& frames) {
 }
 
 }  // namespace
-
-void RunStart(double spawned) {
-  const TemporaryFolder data;
-  GameRun run({.dataFolder = data.Path(), .viewSize = PixelSize{kWidth, kHeight}, .vsync = false}, "");
-  for (int frame = 0; frame < 600 && GlSoFar().swaps == 0; ++frame) run.Step(1.0 / 60);
-  if (GlSoFar().swaps == 0) throw std::runtime_error("The game drew nothing through the counting layer");
-  Report("first_frame_ms", (NowSeconds() - spawned) * 1000);
-}
 
 void RunPlay(const std::filesystem::path& script, bool busiest) {
   const std::vector<Frame> frames = Play(script);

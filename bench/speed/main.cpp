@@ -96,10 +96,7 @@ void PrintPlaces(Figures& places, Figures& drawn) {
 int main(int argc, char** argv) try {
   if (argc > 1) {
     const std::string run = argc > 2 ? argv[2] : "";
-    const double spawned = std::stod(argv[1]);
-    if (run == "start")
-      RunStart(spawned);
-    else if (run == "play" && argc == 5)
+    if (run == "play" && argc == 5)
       RunPlay(argv[3], std::string(argv[4]) == "busiest");
     else if (run == "minimised")
       RunMinimised();
@@ -117,7 +114,7 @@ int main(int argc, char** argv) try {
 
   fmt::print(stderr, "The bare loop, then the game's start, {} times each\n", kRounds);
   Figures bare = Best(ZUKI_BARE, {});
-  Figures start = Best(game, {"start"});
+  Figures start = Best(ZUKI_START, {});
   fmt::print(stderr, "Every place, drawn and not\n");
   Figures drawn = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/places.play", "busiest"});
   Figures places = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/places.play", "busiest"}, false);

@@ -1,12 +1,13 @@
 #include "platform/http.h"
 
-#include <curl/curl.h>
 #include <strings.h>
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <list>
 
+#include "platform/curl_calls.h"
 #include "platform/log.h"
 #include "platform/run_state.h"
 #include "platform/settings.h"
@@ -28,51 +29,61 @@ size_t Receive(char* bytes, size_t, size_t count, void* target) {
 // One request, from its sending until its callback has been called.
 class Transfer {
  public:
-  explicit Transfer(Http::Callback callback) : callback(std::move(callback)) {}
+  Transfer(Http::Callback callback, std::optional<HttpRequest> request)
+      : callback(std::move(callback)), request(std::move(request)) {}
   Transfer(const Transfer&) = delete;
   ~Transfer() {
-    if (easy) curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
-    curl_mime_free(mime);
+    if (!curl) return;
+    if (easy) curl->multi_remove_handle(curl->multi, easy);
+    curl->easy_cleanup(easy);
+    curl->mime_free(mime);
   }
 
-  void Start(CURLM* owner, const HttpRequest& request) {
-    multi = owner;
-    easy = curl_easy_init();
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-#if CURL_AT_LEAST_VERSION(7, 85, 0)
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-#else
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
-#endif
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    const long stalled = std::max(1, Settings::GetInt("web.stalledSeconds", kStalledSeconds));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, stalled);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stalled);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-    if (request.kind == HttpRequest::Kind::Form) {
-      curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, TextTools::EncodeForm(request.fields).c_str());
-    } else if (request.kind == HttpRequest::Kind::Multipart) {
-      Attach(request.sections);
+  bool IsStarted() const { return !request; }
+
+  // Without the library, it fails at once with the reason.
+  void Start(const CurlCalls* library, const std::string& unavailable) {
+    const HttpRequest sent = *std::exchange(request, std::nullopt);
+    if (!library) {
+      response = {.error = unavailable};
+      return;
     }
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK) Finish(CURLE_FAILED_INIT);
+    curl = library;
+    easy = curl->easy_init();
+    curl->easy_setopt(easy, CURLOPT_URL, sent.url.c_str());
+#if CURL_AT_LEAST_VERSION(7, 85, 0)
+    curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+#else
+    curl->easy_setopt(easy, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
+#endif
+    curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl->easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    const long stalled = std::max(1, Settings::GetInt("web.stalledSeconds", kStalledSeconds));
+    curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, stalled);
+    curl->easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stalled);
+    curl->easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
+    curl->easy_setopt(easy, CURLOPT_WRITEDATA, &received);
+    curl->easy_setopt(easy, CURLOPT_PRIVATE, this);
+    if (sent.kind == HttpRequest::Kind::Form) {
+      curl->easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, TextTools::EncodeForm(sent.fields).c_str());
+    } else if (sent.kind == HttpRequest::Kind::Multipart) {
+      Attach(sent.sections);
+    }
+    if (curl->multi_add_handle(curl->multi, easy) != CURLM_OK) Finish(CURLE_FAILED_INIT);
   }
 
   void Finish(CURLcode result) {
     if (result != CURLE_OK) {
       response = {.error =
-                      result == CURLE_WRITE_ERROR ? "The reply is too long" : curl_easy_strerror(result)};
+                      result == CURLE_WRITE_ERROR ? "The reply is too long" : curl->easy_strerror(result)};
       return;
     }
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     response = {.status = static_cast<int>(status), .text = std::move(received)};
     if (!response->Succeeded()) response->error = fmt::format("HTTP {}", status);
   }
@@ -82,18 +93,20 @@ class Transfer {
 
  private:
   void Attach(const std::vector<MultipartSection>& sections) {
-    mime = curl_mime_init(easy);
+    mime = curl->mime_init(easy);
     for (const MultipartSection& section : sections) {
-      curl_mimepart* part = curl_mime_addpart(mime);
-      curl_mime_name(part, section.name.c_str());
-      curl_mime_data(part, section.data.data(), section.data.size());
-      if (!section.fileName.empty()) curl_mime_filename(part, section.fileName.c_str());
-      if (!section.contentType.empty()) curl_mime_type(part, section.contentType.c_str());
+      curl_mimepart* part = curl->mime_addpart(mime);
+      curl->mime_name(part, section.name.c_str());
+      curl->mime_data(part, section.data.data(), section.data.size());
+      if (!section.fileName.empty()) curl->mime_filename(part, section.fileName.c_str());
+      if (!section.contentType.empty()) curl->mime_type(part, section.contentType.c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_MIMEPOST, mime);
+    curl->easy_setopt(easy, CURLOPT_MIMEPOST, mime);
   }
 
-  CURLM* multi = nullptr;
+  // Until it is started.
+  std::optional<HttpRequest> request;
+  const CurlCalls* curl = nullptr;
   CURL* easy = nullptr;
   curl_mime* mime = nullptr;
   std::string received;
@@ -102,35 +115,51 @@ class Transfer {
 struct WebClient {
   ~WebClient() {
     transfers.clear();
-    if (!multi) return;
-    curl_multi_cleanup(multi);
-    curl_global_cleanup();
+    if (loading.valid()) loading.wait();
   }
 
-  CURLM* Multi() {
-    if (!multi) {
-      curl_global_init(CURL_GLOBAL_DEFAULT);
-      multi = curl_multi_init();
+  // Loads the library on a worker, so that the first request holds up no frame.
+  void NeedLibrary() {
+    if (loading.valid() || curl || !unavailable.empty()) return;
+    loading =
+        std::async(std::launch::async, [name = libraryName] { return std::make_shared<CurlCalls>(name); });
+  }
+
+  // Whether the library is in or known to be missing, after waiting for it that long.
+  bool HasLibrary(double seconds) {
+    if (!loading.valid()) return true;
+    if (loading.wait_for(std::chrono::duration<double>(seconds)) != std::future_status::ready) return false;
+    try {
+      curl = loading.get();
+    } catch (const std::exception& error) {
+      unavailable = fmt::format("The web is unavailable: {}", error.what());
+      Log::Error("{}", unavailable);
     }
-    return multi;
+    return true;
   }
 
   bool IsWaiting() const {
     return std::ranges::any_of(transfers, [](const Transfer& transfer) { return !transfer.response; });
   }
 
-  void MoveOn() {
-    if (!IsWaiting()) return;
+  void MoveOn(double seconds = 0) {
+    if (!IsWaiting() || !HasLibrary(seconds)) return;
+    for (Transfer& transfer : transfers)
+      if (!transfer.IsStarted()) transfer.Start(curl.get(), unavailable);
+    if (!curl) return;
     int remaining = 0;
-    curl_multi_perform(multi, &remaining);
-    while (CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+    curl->multi_perform(curl->multi, &remaining);
+    while (CURLMsg* message = curl->multi_info_read(curl->multi, &remaining)) {
       void* transfer = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
       if (message->msg == CURLMSG_DONE) static_cast<Transfer*>(transfer)->Finish(message->data.result);
     }
   }
 
-  CURLM* multi = nullptr;
+  std::string libraryName = "libcurl.so.4";
+  std::future<std::shared_ptr<CurlCalls>> loading;
+  std::shared_ptr<CurlCalls> curl;
+  std::string unavailable;
   std::list<Transfer> transfers;
   std::function<HttpResponse(const HttpRequest&)> responder;
 };
@@ -145,9 +174,12 @@ void Http::Send(const HttpRequest& request, Callback callback) {
   } else if (!IsWebAddress(request.url)) {
     answer = {.error = "Not a web address"};
   }
-  Transfer& transfer = client.transfers.emplace_back(std::move(callback));
-  transfer.response = std::move(answer);
-  if (!transfer.response) transfer.Start(client.Multi(), request);
+  if (answer) {
+    client.transfers.emplace_back(std::move(callback), std::nullopt).response = std::move(answer);
+  } else {
+    client.transfers.emplace_back(std::move(callback), request);
+    client.NeedLibrary();
+  }
 }
 
 bool Http::IsWebAddress(const std::string& url) {
@@ -197,14 +229,17 @@ void Http::WaitForReplies(double seconds) {
   if (!IsBusy()) return;
   auto& client = RunState<WebClient>();
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  for (client.MoveOn(); client.IsWaiting() && std::chrono::steady_clock::now() < deadline; client.MoveOn()) {
-    curl_multi_poll(client.multi, nullptr, 0, 10, nullptr);
+  for (client.MoveOn(); client.IsWaiting() && std::chrono::steady_clock::now() < deadline;
+       client.MoveOn(0.01)) {
+    if (client.curl) client.curl->multi_poll(client.curl->multi, nullptr, 0, 10, nullptr);
   }
 }
 
 void Http::CancelAll() {
   if (auto* client = RunStateIfAny<WebClient>()) client->transfers.clear();
 }
+
+void Http::UseLibrary(std::string name) { RunState<WebClient>().libraryName = std::move(name); }
 
 void Http::SetResponder(std::function<HttpResponse(const HttpRequest&)> responder) {
   RunState<WebClient>().responder = std::move(responder);

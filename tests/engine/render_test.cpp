@@ -202,6 +202,28 @@ TEST_F(RenderTest, SoftEdgesStayBrightAndUpdatesShow) {
   EXPECT_THAT(Centre(), IsNear(kRed));
 }
 
+// Glyph pages, films and the wipe are blank textures: once drawn, their updates go straight to the card, and
+// no copy of their pixels is kept.
+TEST_F(RenderTest, ABlankTextureUpdatesOnTheCardOnceDrawn) {
+  camera.clearColor = {};
+  const auto texture = Texture::Blank(4, 4);
+  texture->Update(0, 0, Picture(2, 4, kRed));
+  SpriteView& view = *Square({}).Get<SpriteView>();
+  view.SetSprite(Sprite::FromTexture(texture));
+  view.size = Vec2(6);
+  Picture shot = Screen::Capture();
+  EXPECT_THAT(At(shot, {-1.5f, 0}), IsNear(kRed));
+  EXPECT_THAT(At(shot, {1.5f, 0}), testing::Not(IsNear(kBlue)));
+
+  // Partly outside, as a glyph row or a film frame never is, but cut to the texture all the same.
+  texture->Update(2, -1, Picture(4, 6, kBlue));
+  shot = Screen::Capture();
+  EXPECT_THAT(At(shot, {-1.5f, 0}), IsNear(kRed));
+  EXPECT_THAT(At(shot, {1.5f, 0}), IsNear(kBlue));
+  ExpectError("only on the card");
+  EXPECT_TRUE(texture->Read().IsEmpty());
+}
+
 TEST_F(RenderTest, PagesSuitTheViewAndGoWhenUnused) {
   Node& probe = Spawn("SpriteView: probe");
   const Texture& page = *Sprite::Named("probe").GetTexture();

@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "platform/fresh_run.h"
+#include "platform/log.h"
 #include "platform/settings.h"
+#include "platform/shared_library.h"
 
 namespace {
 
@@ -79,6 +81,37 @@ TEST_F(Web, ReportsWhatItCannotOrMustNotFetchAsANetworkError) {
     HttpResponse reply = Fetch({.url = url});
     EXPECT_TRUE(reply.IsNetworkError() && reply.text.empty() && !reply.error.empty()) << url;
   }
+}
+
+// The library is loaded with the first request, so a machine without it starts and plays, and only the web
+// fails, saying why.
+TEST_F(Web, FailsEveryRequestAndSaysWhyWithoutTheLibrary) {
+  std::vector<std::string> errors;
+  Log::SetListener([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) errors.emplace_back(line);
+  });
+  Http::UseLibrary("libzukiholm-missing.so.1");
+  for (int request = 0; request < 2; ++request) {
+    const HttpResponse reply = Fetch({.url = Url("/hello")});
+    EXPECT_TRUE(reply.IsNetworkError() && reply.text.empty());
+    EXPECT_THAT(reply.error, testing::HasSubstr("libzukiholm-missing.so.1"));
+  }
+  Log::SetListener(nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], testing::HasSubstr("libzukiholm-missing.so.1"));
+
+  // The next run tries again, and with the real library gets through.
+  EndRunState();
+  EXPECT_EQ(Fetch({.url = Url("/hello")}).text, "hello");
+}
+
+TEST(SharedLibrary, NamesWhatIsMissing) {
+  EXPECT_THAT([] { SharedLibrary("libzukiholm-missing.so.1"); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("libzukiholm-missing.so.1")));
+  const SharedLibrary web("libcurl.so.4");
+  EXPECT_NE(web.Find<void()>("curl_easy_init"), nullptr);
+  EXPECT_THAT([&] { web.Find<void()>("curl_no_such_call"); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("curl_no_such_call")));
 }
 
 TEST_F(Web, LetsACallbackSendAgainAndTheRunEndMidRequest) {

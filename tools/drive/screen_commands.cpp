@@ -59,6 +59,13 @@ Finding TextShown(Driver&, Words words) {
   return {shown, texts.empty() ? "no text" : TextTools::Join(texts, ", ")};
 }
 
+// Each change of picture page or blend costs the software renderer a call, and the game allows 30 a frame.
+Finding DrawCallsAtMost(Driver&, Words words) {
+  Screen::Capture();
+  const int calls = Screen::DrawCalls();
+  return {calls <= ParseNumber(words[0]), fmt::format("{} calls", calls)};
+}
+
 const DriveCommand kCommands[] = {
     {"print tree", [](Driver&, Words) { PrintTree(World::Root(), 0); }},
     {"shot FILE", Shot},
@@ -68,6 +75,7 @@ const DriveCondition kConditions[] = {
     {"visible NODE", Visible},
     {"tappable NODE", Tappable},
     {"text TEXT", TextShown},
+    {"draw-calls-at-most COUNT", DrawCallsAtMost},
 };
 
 }  // namespace

@@ -87,6 +87,7 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height) {
   // Filled with white ink or whole frames, which have no dark transparent pixels to bleed into; the wipe
   // renews all of its own each frame.
   texture->bleeds = false;
+  texture->keepsPixels = false;
   return texture;
 }
 
@@ -100,9 +101,16 @@ std::shared_ptr<Texture> Texture::Target(int width, int height) {
 Texture::~Texture() { Release(); }
 
 void Texture::Update(int left, int top, const Picture& part) {
-  const int fromX = std::max(left, 0), toX = std::min(left + part.Width(), pixels.Width());
-  const int fromY = std::max(top, 0), toY = std::min(top + part.Height(), pixels.Height());
+  const bool onlyOnCard = !keepsPixels && pixels.IsEmpty();
+  const PixelSize bounds = onlyOnCard ? size : PixelSize{pixels.Width(), pixels.Height()};
+  const int fromX = std::max(left, 0), toX = std::min(left + part.Width(), bounds.width);
+  const int fromY = std::max(top, 0), toY = std::min(top + part.Height(), bounds.height);
   if (fromX >= toX || fromY >= toY) return;
+  if (onlyOnCard) {
+    const SDL_Rect box{fromX, fromY, toX - fromX, toY - fromY};
+    if (uploaded) SDL_UpdateTexture(uploaded, &box, &part.At(fromX - left, fromY - top), part.Pitch());
+    return;
+  }
   for (int y = fromY; y < toY; ++y)
     std::copy_n(&part.At(fromX - left, y - top), toX - fromX, &pixels.At(fromX, y));
   staleTop = staleTop < staleBottom ? std::min(staleTop, fromY) : fromY;
@@ -111,6 +119,8 @@ void Texture::Update(int left, int top, const Picture& part) {
 
 Picture Texture::Read() {
   if (!file.empty()) return Picture::Load(file).value_or(Picture());
+  if (!isTarget && !keepsPixels && pixels.IsEmpty())
+    Log::Error("A blank texture's pixels are only on the card once drawn");
   if (!isTarget) return pixels;
 
   // Without a window no frame has drawn into it.
@@ -152,6 +162,7 @@ void Texture::Create() {
     Surface(*this).Clear({0, 0, 0, 0});
   else
     SendRows(source, 0, made.height, uploaded, bleeds);
+  if (!keepsPixels) pixels = Picture();
 }
 
 void Texture::Release() {

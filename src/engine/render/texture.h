@@ -16,7 +16,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Read when first drawn, and let go again after a while unused. Small views use `halfFile`, if there is
   // one.
   static std::shared_ptr<Texture> FromFile(std::filesystem::path file, std::filesystem::path halfFile = {});
-  // Transparent white, to be filled by Update.
+  // Transparent white, to be filled by Update. Once drawn, its pixels are only on the card, where later
+  // updates go at once, and it can no longer be read.
   static std::shared_ptr<Texture> Blank(int width, int height);
   // For a camera to draw into. The camera shares it, so its maker may drop it at any time.
   static std::shared_ptr<Texture> Target(int width, int height);
@@ -52,6 +53,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool failed = false;
   // Only pictures given whole: the cook has already bled its pages, and further.
   bool bleeds = false;
+  // A second copy of the glyph pages, films and wipe would cost megabytes that nothing reads.
+  bool keepsPixels = true;
   // The rows of `pixels` that have changed since the last upload.
   int staleTop = 0, staleBottom = 0;
   double lastDrawn = 0;

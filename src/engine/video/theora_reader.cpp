@@ -4,12 +4,51 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
+#include "platform/log.h"
 #include "platform/picture.h"
+#include "platform/run_state.h"
+#include "platform/shared_library.h"
 
 namespace {
 
 constexpr long kReadSize = 16 * 1024;
+
+// Loaded with the first film: linked, the decoder and the drawing libraries it brings made every start wait.
+struct TheoraCalls {
+  SharedLibrary library{"libtheoradec.so.1"};
+#define ZUKI_THEORA_CALL(name) decltype(&::th_##name) name = library.Find<decltype(::th_##name)>("th_" #name)
+  ZUKI_THEORA_CALL(info_init);
+  ZUKI_THEORA_CALL(info_clear);
+  ZUKI_THEORA_CALL(comment_init);
+  ZUKI_THEORA_CALL(comment_clear);
+  ZUKI_THEORA_CALL(setup_free);
+  ZUKI_THEORA_CALL(decode_headerin);
+  ZUKI_THEORA_CALL(decode_alloc);
+  ZUKI_THEORA_CALL(decode_free);
+  ZUKI_THEORA_CALL(decode_packetin);
+  ZUKI_THEORA_CALL(decode_ycbcr_out);
+#undef ZUKI_THEORA_CALL
+};
+
+struct TheoraLibrary {
+  std::unique_ptr<TheoraCalls> calls;
+  bool tried = false;
+};
+
+// Null, with the reason logged once a run, if films cannot be decoded here.
+const TheoraCalls* Theora() {
+  auto& theora = RunState<TheoraLibrary>();
+  if (!std::exchange(theora.tried, true)) {
+    try {
+      theora.calls = std::make_unique<TheoraCalls>();
+    } catch (const std::exception& error) {
+      Log::Error("Films cannot play: {}", error.what());
+    }
+  }
+  return theora.calls.get();
+}
 
 uint8_t ToByte(int fixedPoint) { return static_cast<uint8_t>(std::clamp((fixedPoint + 128) >> 8, 0, 255)); }
 
@@ -20,18 +59,18 @@ const unsigned char* RowOf(const th_img_plane& plane, int y) {
 }  // namespace
 
 struct TheoraReader::Codec {
-  Codec() {
+  explicit Codec(const TheoraCalls& th) : th(th) {
     ogg_sync_init(&sync);
     ogg_stream_init(&stream, 0);
-    th_info_init(&info);
-    th_comment_init(&comment);
+    th.info_init(&info);
+    th.comment_init(&comment);
   }
 
   ~Codec() {
-    th_decode_free(decoder);
-    th_setup_free(setup);
-    th_comment_clear(&comment);
-    th_info_clear(&info);
+    th.decode_free(decoder);
+    th.setup_free(setup);
+    th.comment_clear(&comment);
+    th.info_clear(&info);
     ogg_stream_clear(&stream);
     ogg_sync_clear(&sync);
   }
@@ -63,7 +102,7 @@ struct TheoraReader::Codec {
       ogg_stream_pagein(&stream, &page);
       ogg_packet packet;
       if (ogg_stream_packetout(&stream, &packet) != 1) continue;
-      if (th_decode_headerin(&info, &comment, &setup, &packet) > 0) return true;
+      if (th.decode_headerin(&info, &comment, &setup, &packet) > 0) return true;
     }
     return false;
   }
@@ -71,13 +110,14 @@ struct TheoraReader::Codec {
   bool ReadHeaders() {
     ogg_packet packet;
     while (PeekPacket(packet)) {
-      const int result = th_decode_headerin(&info, &comment, &setup, &packet);
+      const int result = th.decode_headerin(&info, &comment, &setup, &packet);
       if (result <= 0) return result == 0;  // Zero is the first picture, which stays in the stream.
       ogg_stream_packetout(&stream, &packet);
     }
     return false;
   }
 
+  const TheoraCalls& th;
   std::ifstream file;
   ogg_sync_state sync;
   ogg_stream_state stream;
@@ -87,15 +127,18 @@ struct TheoraReader::Codec {
   th_dec_ctx* decoder = nullptr;
 };
 
-TheoraReader::TheoraReader() : codec(std::make_unique<Codec>()) {}
+TheoraReader::TheoraReader() = default;
 TheoraReader::~TheoraReader() = default;
 
 std::unique_ptr<TheoraReader> TheoraReader::Open(const std::filesystem::path& path) {
+  const TheoraCalls* th = Theora();
+  if (!th) return nullptr;
   std::unique_ptr<TheoraReader> reader(new TheoraReader);
+  reader->codec = std::make_unique<Codec>(*th);
   Codec& codec = *reader->codec;
   codec.file.open(path, std::ios::binary);
   if (!codec.FindFilm() || !codec.ReadHeaders()) return nullptr;
-  codec.decoder = th_decode_alloc(&codec.info, codec.setup);
+  codec.decoder = th->decode_alloc(&codec.info, codec.setup);
   if (!codec.decoder) return nullptr;
   return reader;
 }
@@ -110,7 +153,8 @@ double TheoraReader::FramesPerSecond() const {
 bool TheoraReader::ReadFrame() {
   ogg_packet packet;
   if (!codec->PeekPacket(packet)) return false;
-  th_decode_packetin(codec->decoder, &packet, nullptr);  // A damaged packet leaves the last picture showing.
+  codec->th.decode_packetin(codec->decoder, &packet,
+                            nullptr);  // A damaged packet leaves the last picture showing.
   ogg_stream_packetout(&codec->stream, &packet);
   ++framesRead;
   return true;
@@ -118,7 +162,7 @@ bool TheoraReader::ReadFrame() {
 
 Picture TheoraReader::CurrentPicture() const {
   th_ycbcr_buffer planes;
-  th_decode_ycbcr_out(codec->decoder, planes);
+  codec->th.decode_ycbcr_out(codec->decoder, planes);
   const int colourShiftX = planes[1].width < planes[0].width ? 1 : 0;
   const int colourShiftY = planes[1].height < planes[0].height ? 1 : 0;
   const int left = static_cast<int>(codec->info.pic_x);

@@ -8,7 +8,7 @@ class Picture;
 // Decodes the pictures of an Ogg Theora file, one after another.
 class TheoraReader {
  public:
-  // Null when the file is missing, damaged or holds no film.
+  // Null when the file is missing, damaged or holds no film, or when films cannot be decoded here.
   static std::unique_ptr<TheoraReader> Open(const std::filesystem::path& path);
   ~TheoraReader();
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+// A library opened when it is first needed rather than at start, so that starting does not wait for it and
+// for everything it brings in. It stays loaded for the rest of the process, as some set handlers to run at
+// exit.
+class SharedLibrary {
+ public:
+  // Throws, naming the library and why it cannot be opened.
+  explicit SharedLibrary(std::string name);
+  SharedLibrary(const SharedLibrary&) = delete;
+  SharedLibrary& operator=(const SharedLibrary&) = delete;
+  ~SharedLibrary();
+
+  const std::string& Name() const { return name; }
+
+  // Throws if the library lacks it.
+  template <class Function>
+  Function* Find(const char* symbol) const {
+    return reinterpret_cast<Function*>(Address(symbol));
+  }
+
+ private:
+  void* Address(const char* symbol) const;
+
+  std::string name;
+  void* handle = nullptr;
+};
