@@ -1,4 +1,8 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/data/record_json.h"
+#include "engine/data/resource_store.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "support/engine_test.h"
 
@@ -63,6 +67,30 @@ TEST_F(DataTest, RecordsAreSharedTypedAndMayGoInCircles) {
   EXPECT_EQ(spots[1]->catches[1].tide, Tide::High);
   EXPECT_EQ(Resources::Load<Reef>("Spots/A"), nullptr);
   EXPECT_EQ(Resources::Load<Reef>("Spots/C"), nullptr);
+}
+
+TEST_F(DataTest, APrefetchedDocumentLoadsAsOneReadAtTheLoad) {
+  const TemporaryFolder folder;
+  ResourceStore store;
+  store.folder = folder.Path();
+  std::filesystem::create_directory(folder.Path() / "Spots");
+  Files::Write(folder.Path() / "Spots/A.json", R"({"record": "Spot", "catches": ["crab", "eel"]})");
+  Files::Write(folder.Path() / "Spots/B.json", R"({"record": "Spot", "catches": ["crab"]})");
+  Files::Write(folder.Path() / "Spots/Bad.json", R"({"record": "Spot", "catc)");
+  store.Provide("Spots/B", std::make_shared<const Json>(Json::parse(R"({"record": "Reef"})")));
+  for (const char* path : {"Spots/A", "Spots/B", "Spots/Bad", "Spots/Missing", "../Spots/A", "Spots/A"})
+    store.Prefetch(path);
+
+  const auto* spot = dynamic_cast<Spot*>(store.Load("Spots/A"));
+  ASSERT_TRUE(spot);
+  EXPECT_EQ(spot->catches.size(), 2u);
+  EXPECT_TRUE(dynamic_cast<Reef*>(store.Load("Spots/B"))) << "what is provided comes first";
+  ExpectError("The resource Spots/Bad is damaged");
+  EXPECT_FALSE(store.Load("Spots/Bad"));
+  EXPECT_FALSE(store.Load("Spots/Missing"));
+
+  store.Prefetch("Spots/A");
+  EXPECT_EQ(store.Load("Spots/A"), spot);
 }
 
 TEST_F(DataTest, ACopyPointsAtItsOwnPartsAndSharesRecords) {

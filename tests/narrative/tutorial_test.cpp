@@ -66,3 +66,19 @@ Flowchart:
   const Handle<Node> late = Spawn("CountingStep: {key: IntroVideo}");
   EXPECT_FALSE(late) << "its step is over";
 }
+
+TEST_F(TutorialTest, AFlagFollowsItsGuidWhenTheGuidChanges) {
+  const TutorialBlock& intro = *TutorialManager::Blocks().at(IntroVideo);
+  TutorialBlock::State flag = intro.triggeredState;
+  EXPECT_FALSE(flag);
+  ASSERT_TRUE(TutorialManager::Trigger(IntroVideo));
+  EXPECT_TRUE(flag);
+
+  flag.guid = intro.finishedState.guid;
+  EXPECT_FALSE(flag);
+  EXPECT_EQ(flag.Guid(), intro.finishedState.Guid());
+  flag.guid = "{" + intro.triggeredState.Guid().ToString() + "}";
+  EXPECT_TRUE(flag);
+  flag.guid = "not a guid";
+  EXPECT_EQ(flag.Guid(), Guid());
+}

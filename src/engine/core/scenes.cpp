@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/data/copier.h"
 #include "engine/data/describe.h"
+#include "engine/data/resources.h"
 #include "platform/log.h"
 #include "platform/run_state.h"
 
@@ -51,6 +52,8 @@ std::shared_ptr<SceneLoad> Scenes::Load(int index, LoadMode mode) {
 }
 
 std::shared_ptr<SceneLoad> Scenes::Load(std::string name, LoadMode mode) {
+  // Read while this frame finishes; the load itself waits for it at the start of the next.
+  Resources::Prefetch("Scenes/" + name);
   return RunState<SceneState>().requests.emplace_back(
       std::make_shared<SceneLoad>(SceneLoad{std::move(name), mode}));
 }

@@ -11,6 +11,16 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::shared_ptr<const Json> ReadFile(const fs::path& file) {
+  std::ifstream stream(file);
+  if (!stream) return nullptr;
+  return std::make_shared<const Json>(Json::parse(stream, nullptr, false));
+}
+
+}  // namespace
+
 Object* ResourceStore::Load(std::string_view wanted) {
   if (const auto found = loaded.find(wanted); found != loaded.end()) return found->second.get();
   const std::string path(wanted);
@@ -45,12 +55,22 @@ void ResourceStore::WhenLoaded(Object& object, Place place) {
 std::shared_ptr<const Json> ResourceStore::FindDocument(const std::string& path) const {
   if (const auto found = provided.find(path); found != provided.end()) return found->second;
   if (folder.empty() || path.starts_with('/') || path.find("..") != std::string::npos) return nullptr;
-  std::ifstream file(folder / (path + ".json"));
-  if (!file) return nullptr;
-  auto document = std::make_shared<const Json>(Json::parse(file, nullptr, false));
-  if (!document->is_discarded()) return document;
+  std::shared_ptr<const Json> document;
+  if (const auto found = fetching.find(path); found != fetching.end()) {
+    document = found->second.get();
+    fetching.erase(found);
+  } else {
+    document = ReadFile(folder / (path + ".json"));
+  }
+  if (!document || !document->is_discarded()) return document;
   Log::Error("The resource {} is damaged", path);
   return nullptr;
+}
+
+void ResourceStore::Prefetch(const std::string& path) {
+  if (loaded.contains(path) || provided.contains(path) || fetching.contains(path)) return;
+  if (folder.empty() || path.starts_with('/') || path.find("..") != std::string::npos) return;
+  fetching.emplace(path, std::async(std::launch::async, ReadFile, folder / (path + ".json")));
 }
 
 Object* ResourceStore::Begin(const std::string& path, const std::shared_ptr<const Json>& document) {

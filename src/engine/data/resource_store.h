@@ -3,6 +3,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,6 +21,9 @@ class ResourceStore {
   std::vector<std::string> List(std::string_view under) const;
   // As provided or as on disk; null if neither.
   std::shared_ptr<const Json> FindDocument(const std::string& path) const;
+  // Starts reading a document from disk on a thread of its own, for a load that will soon want it. That load
+  // waits for the reading, so it finds the same as without.
+  void Prefetch(const std::string& path);
 
   // A document that is not on disk, or that replaces the one there. It must come before the path's first
   // load.
@@ -38,6 +42,8 @@ class ResourceStore {
 
   std::map<std::string, std::unique_ptr<Object>, std::less<>> loaded;
   std::map<std::string, std::shared_ptr<const Json>> provided;
+  // Null for a missing file; discarded for a damaged one.
+  mutable std::map<std::string, std::future<std::shared_ptr<const Json>>> fetching;
   // Objects are made first and read afterwards, which is what lets references go in circles.
   std::deque<std::function<void()>> unread;
   std::vector<std::pair<ObjectRef, Place>> awaitingHooks;

@@ -19,6 +19,8 @@ std::unique_ptr<Node> NamedCopy(const Node& original) {
 
 Object* Resources::LoadAny(std::string_view path) { return RunState<ResourceStore>().Load(path); }
 
+void Resources::Prefetch(const std::string& path) { RunState<ResourceStore>().Prefetch(path); }
+
 std::vector<std::string> Resources::List(std::string_view folder) {
   return RunState<ResourceStore>().List(folder);
 }

@@ -22,6 +22,8 @@ class Record : public Object {
 namespace Resources {
 
 Object* LoadAny(std::string_view path);
+// Reads the document of a path that will soon be loaded in the background.
+void Prefetch(const std::string& path);
 // Every path under the folder, at any depth, sorted.
 std::vector<std::string> List(std::string_view folder);
 

@@ -117,6 +117,15 @@ void Texture::Update(int left, int top, const Picture& part) {
   staleBottom = std::max(staleBottom, toY);
 }
 
+void Texture::Repaint(const std::function<void(Picture&)>& paint) {
+  if (isTarget || !file.empty()) return;
+  paint(pixels);
+  if (pixels.Width() != size.width || pixels.Height() != size.height)
+    throw std::logic_error("A repainted texture must keep its size");
+  staleTop = 0;
+  staleBottom = size.height;
+}
+
 Picture Texture::Read() {
   if (!file.empty()) return Picture::Load(file).value_or(Picture());
   if (!isTarget && !keepsPixels && pixels.IsEmpty())

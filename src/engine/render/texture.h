@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/picture.h"
@@ -31,6 +32,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   // Replaces part of a blank or picture texture, measured from its top left.
   void Update(int left, int top, const Picture& part);
+  // Lets `paint` change the whole of a blank or picture texture in place, at the same size, which spares a
+  // picture and a copy for whatever is redrawn every frame.
+  void Repaint(const std::function<void(Picture&)>& paint);
   Picture Read();
 
   // For the renderer. Null when the pixels cannot be had.

@@ -11,18 +11,46 @@ constexpr float kPatternShare = 0.1f;
 // Any harder, and the edge would show the cover's pixels.
 constexpr float kLeastBorder = 0.012f;
 
-// Smoothly, and repeating beyond the picture's edges.
-float GreyAt(const Picture& picture, Vec2 uv) {
-  if (picture.IsEmpty()) return 0;
-  const int width = picture.Width(), height = picture.Height();
-  const float x = (uv.x - std::floor(uv.x) + 1) * width - 0.5f,
-              y = (uv.y - std::floor(uv.y) + 1) * height - 0.5f;
-  const int left = static_cast<int>(x), top = static_cast<int>(y);
-  const auto across = [&](int row) {
-    const Pixel* line = &picture.At(0, row % height);
-    return LerpUnclamped<float>(line[left % width].r, line[(left + 1) % width].r, x - left);
-  };
-  return LerpUnclamped(across(top), across(top + 1), y - top);
+// Where the cover's columns, or rows, take a picture's grey across that one axis: the two pixels between
+// which each samples, smoothly and repeating beyond the picture's edges, and how far it is from the first.
+struct Axis {
+  std::vector<int> first, second;
+  std::vector<float> part;
+};
+
+Axis AxisOf(int count, int length, float scale) {
+  Axis axis;
+  if (length <= 0) return axis;
+  for (int i = 0; i < count; ++i) {
+    const float fromCentre = (static_cast<float>(i) + 0.5f) / static_cast<float>(count) - 0.5f;
+    const float uv = fromCentre * scale + 0.5f;
+    const float at = (uv - std::floor(uv) + 1) * static_cast<float>(length) - 0.5f;
+    const int before = static_cast<int>(at);
+    axis.first.push_back(before % length);
+    axis.second.push_back((before + 1) % length);
+    axis.part.push_back(at - static_cast<float>(before));
+  }
+  return axis;
+}
+
+// The greys of a picture as the cover's pixels see it, in rows from the top; all zero for no picture.
+std::vector<float> GreysOf(const Picture& picture, glm::ivec2 size, Vec2 scale) {
+  std::vector<float> greys(static_cast<size_t>(size.x) * size.y, 0);
+  if (picture.IsEmpty()) return greys;
+  const Axis across = AxisOf(size.x, picture.Width(), scale.x);
+  const Axis down = AxisOf(size.y, picture.Height(), scale.y);
+  float* grey = greys.data();
+  for (int y = 0; y < size.y; ++y) {
+    const Pixel* upper = &picture.At(0, down.first[y]);
+    const Pixel* lower = &picture.At(0, down.second[y]);
+    for (int x = 0; x < size.x; ++x) {
+      const auto along = [&](const Pixel* row) {
+        return LerpUnclamped<float>(row[across.first[x]].r, row[across.second[x]].r, across.part[x]);
+      };
+      *grey++ = LerpUnclamped(along(upper), along(lower), down.part[y]);
+    }
+  }
+  return greys;
 }
 
 }  // namespace
@@ -45,15 +73,9 @@ void Wipe::Draw(Painter& painter) {
 }
 
 void Wipe::MakeTurns() {
-  const Picture map = recipe.map.ReadPixels(), pattern = recipe.pattern.ReadPixels();
-  std::vector<float> greys;
-  for (int y = 0; y < recipe.size.y; ++y) {
-    for (int x = 0; x < recipe.size.x; ++x) {
-      const Vec2 fromCentre = (Vec2(x, y) + 0.5f) / Vec2(recipe.size) - 0.5f;
-      greys.push_back(GreyAt(map, fromCentre * recipe.mapScale + 0.5f) +
-                      GreyAt(pattern, fromCentre * recipe.patternScale + 0.5f) * kPatternShare);
-    }
-  }
+  std::vector<float> greys = GreysOf(recipe.map.ReadPixels(), recipe.size, recipe.mapScale);
+  const std::vector<float> pattern = GreysOf(recipe.pattern.ReadPixels(), recipe.size, recipe.patternScale);
+  for (size_t i = 0; i < greys.size(); ++i) greys[i] += pattern[i] * kPatternShare;
 
   // Only part of a map may be in view; that part should take the whole of the wipe.
   const auto [darkest, lightest] = std::ranges::minmax(greys);

@@ -87,4 +87,6 @@ void FilmPlayer::Advance() {
   onEnd.Raise();
 }
 
-void FilmPlayer::ShowPicture() { texture->Update(0, 0, reader->CurrentPicture()); }
+void FilmPlayer::ShowPicture() {
+  texture->Repaint([&](Picture& pixels) { reader->CurrentPicture(pixels); });
+}

@@ -160,7 +160,7 @@ bool TheoraReader::ReadFrame() {
   return true;
 }
 
-Picture TheoraReader::CurrentPicture() const {
+void TheoraReader::CurrentPicture(Picture& into) const {
   th_ycbcr_buffer planes;
   codec->th.decode_ycbcr_out(codec->decoder, planes);
   const int colourShiftX = planes[1].width < planes[0].width ? 1 : 0;
@@ -169,20 +169,24 @@ Picture TheoraReader::CurrentPicture() const {
   const int top = static_cast<int>(codec->info.pic_y);
   const int right = left + Width();
 
-  Picture picture(Width(), Height());
-  Pixel* out = picture.Data();
+  if (into.Width() != Width() || into.Height() != Height()) into = Picture(Width(), Height());
+  Pixel* out = into.Data();
   for (int y = top; y < top + Height(); ++y) {
     const unsigned char* lumaRow = RowOf(planes[0], y);
     const unsigned char* blueRow = RowOf(planes[1], y >> colourShiftY);
     const unsigned char* redRow = RowOf(planes[2], y >> colourShiftY);
+    // Studio-range BT.601, in 256ths. Neighbours share their colour, so it is worked out once for them.
+    int shared = -1, redPart = 0, greenPart = 0, bluePart = 0;
     for (int x = left; x < right; ++x) {
-      // Studio-range BT.601, in 256ths.
+      if (const int colour = x >> colourShiftX; colour != shared) {
+        shared = colour;
+        const int blue = blueRow[colour] - 128, red = redRow[colour] - 128;
+        redPart = 409 * red;
+        greenPart = -100 * blue - 208 * red;
+        bluePart = 516 * blue;
+      }
       const int luma = 298 * (lumaRow[x] - 16);
-      const int blue = blueRow[x >> colourShiftX] - 128;
-      const int red = redRow[x >> colourShiftX] - 128;
-      *out++ = {ToByte(luma + 409 * red), ToByte(luma - 100 * blue - 208 * red), ToByte(luma + 516 * blue),
-                255};
+      *out++ = {ToByte(luma + redPart), ToByte(luma + greenPart), ToByte(luma + bluePart), 255};
     }
   }
-  return picture;
 }

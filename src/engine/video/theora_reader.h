@@ -20,7 +20,8 @@ class TheoraReader {
   // Moves to the next picture; false after the last.
   bool ReadFrame();
 
-  Picture CurrentPicture() const;
+  // Into a picture of the film's size, which is made so only if it is not already.
+  void CurrentPicture(Picture& into) const;
 
  private:
   struct Codec;

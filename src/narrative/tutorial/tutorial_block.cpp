@@ -13,7 +13,14 @@ void TutorialBlock::State::Describe(Type<State>& type) {
 
 std::string TutorialBlock::State::SaveKey() const { return EnumName(type) + "_" + std::to_string(id); }
 
-Guid TutorialBlock::State::Guid() const { return ::Guid::Parse(guid).value_or(::Guid()); }
+// Read every few frames while a step waits, so it is parsed once for each text it has had.
+Guid TutorialBlock::State::Guid() const {
+  if (parsedFrom != guid) {
+    parsed = ::Guid::Parse(guid).value_or(::Guid());
+    parsedFrom = guid;
+  }
+  return parsed;
+}
 
 void TutorialBlock::State::Set(bool value) const { SaveManager::SetPersistentVariable(Guid(), value); }
 

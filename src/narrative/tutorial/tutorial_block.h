@@ -24,6 +24,10 @@ class TutorialBlock {
     TutorialBlockStateType type = TutorialBlockStateType::Triggered;
     int id = 0;
     std::string guid;
+
+   private:
+    mutable std::string parsedFrom;
+    mutable ::Guid parsed;
   };
   // What the save must define for a flag.
   struct FlagDefinition {
