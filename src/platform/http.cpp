@@ -132,7 +132,6 @@ struct WebClient {
 
   CURLM* multi = nullptr;
   std::list<Transfer> transfers;
-  std::function<HttpResponse(const HttpRequest&)> responder;
 };
 
 }  // namespace
@@ -140,11 +139,7 @@ struct WebClient {
 void Http::Send(const HttpRequest& request, Callback callback) {
   auto& client = RunState<WebClient>();
   std::optional<HttpResponse> answer;
-  if (client.responder) {
-    answer = client.responder(request);
-  } else if (!IsWebAddress(request.url)) {
-    answer = {.error = "Not a web address"};
-  }
+  if (!IsWebAddress(request.url)) answer = {.error = "Not a web address"};
   Transfer& transfer = client.transfers.emplace_back(std::move(callback));
   transfer.response = std::move(answer);
   if (!transfer.response) transfer.Start(client.Multi(), request);
@@ -204,8 +199,4 @@ void Http::WaitForReplies(double seconds) {
 
 void Http::CancelAll() {
   if (auto* client = RunStateIfAny<WebClient>()) client->transfers.clear();
-}
-
-void Http::SetResponder(std::function<HttpResponse(const HttpRequest&)> responder) {
-  RunState<WebClient>().responder = std::move(responder);
 }

@@ -62,7 +62,4 @@ void WaitForReplies(double seconds);
 // Drops every request without calling back.
 void CancelAll();
 
-// For tests: this answers every request in place of the network.
-void SetResponder(std::function<HttpResponse(const HttpRequest&)> responder);
-
 }  // namespace Http
