@@ -135,10 +135,6 @@ bool Flowchart::GetBooleanVariable(std::string_view key) const {
   return ValueOf<BooleanVariable>(*this, key);
 }
 int Flowchart::GetIntegerVariable(std::string_view key) const { return ValueOf<IntegerVariable>(*this, key); }
-float Flowchart::GetFloatVariable(std::string_view key) const { return ValueOf<FloatVariable>(*this, key); }
-std::string Flowchart::GetStringVariable(std::string_view key) const {
-  return ValueOf<StringVariable>(*this, key);
-}
 DateTime Flowchart::GetDateTimeVariable(std::string_view key) const {
   return ValueOf<DateTimeVariable>(*this, key);
 }

@@ -58,8 +58,6 @@ class Flowchart : public Component {
   // A missing variable reads as its type's zero, and ignores writes.
   bool GetBooleanVariable(std::string_view key) const;
   int GetIntegerVariable(std::string_view key) const;
-  float GetFloatVariable(std::string_view key) const;
-  std::string GetStringVariable(std::string_view key) const;
   virtual DateTime GetDateTimeVariable(std::string_view key) const;
   void SetBooleanVariable(std::string_view key, bool value);
   void SetIntegerVariable(std::string_view key, int value);

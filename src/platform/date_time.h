@@ -51,6 +51,9 @@ class TimeSpan {
   // [-][d.]hh:mm:ss[.fffffff]
   std::string ToString() const;
   static std::optional<TimeSpan> Parse(std::string_view text);
+  // What a countdown shows: minutes and seconds, as 75:09 for an hour and a quarter; whole days are left out.
+  // A blinking separator ticks between ':' and ' '.
+  std::string CountdownText(char separator = ':') const;
 
   constexpr TimeSpan operator-() const { return FromTicks(-ticks); }
   constexpr TimeSpan operator+(TimeSpan other) const { return FromTicks(ticks + other.ticks); }

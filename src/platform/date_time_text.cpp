@@ -200,6 +200,10 @@ std::string TimeSpan::ToString() const {
   return text;
 }
 
+std::string TimeSpan::CountdownText(char separator) const {
+  return fmt::format("{}{}{:02}", Hours() * 60 + Minutes(), separator, Seconds());
+}
+
 std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
   Reader reader{text};
   bool negative = reader.Take("-");

@@ -161,7 +161,6 @@ struct WebClient {
   std::shared_ptr<CurlCalls> curl;
   std::string unavailable;
   std::list<Transfer> transfers;
-  std::function<HttpResponse(const HttpRequest&)> responder;
 };
 
 }  // namespace
@@ -169,11 +168,7 @@ struct WebClient {
 void Http::Send(const HttpRequest& request, Callback callback) {
   auto& client = RunState<WebClient>();
   std::optional<HttpResponse> answer;
-  if (client.responder) {
-    answer = client.responder(request);
-  } else if (!IsWebAddress(request.url)) {
-    answer = {.error = "Not a web address"};
-  }
+  if (!IsWebAddress(request.url)) answer = {.error = "Not a web address"};
   if (answer) {
     client.transfers.emplace_back(std::move(callback), std::nullopt).response = std::move(answer);
   } else {
@@ -240,7 +235,3 @@ void Http::CancelAll() {
 }
 
 void Http::UseLibrary(std::string name) { RunState<WebClient>().libraryName = std::move(name); }
-
-void Http::SetResponder(std::function<HttpResponse(const HttpRequest&)> responder) {
-  RunState<WebClient>().responder = std::move(responder);
-}

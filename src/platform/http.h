@@ -64,7 +64,5 @@ void CancelAll();
 
 // For tests: the library that sends requests, which is loaded once the first one is sent.
 void UseLibrary(std::string name);
-// For tests: this answers every request in place of the network.
-void SetResponder(std::function<HttpResponse(const HttpRequest&)> responder);
 
 }  // namespace Http

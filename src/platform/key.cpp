@@ -22,8 +22,6 @@ static_assert(std::size(kNames) == static_cast<size_t>(Key::Count));
 
 }  // namespace
 
-std::string_view KeyName(Key key) { return key < Key::Count ? kNames[static_cast<size_t>(key)] : ""; }
-
 std::optional<Key> KeyFromName(std::string_view name) {
   if (TextTools::EqualsIgnoringCase(name, "Enter")) return Key::Return;
   for (size_t index = 0; index < std::size(kNames); ++index) {

@@ -17,7 +17,5 @@ enum class Key {
 };
 // clang-format on
 
-// The name as above, but "0" to "9" for the digits.
-std::string_view KeyName(Key key);
-// In any case.
+// The name as above, but "0" to "9" for the digits, in any case.
 std::optional<Key> KeyFromName(std::string_view name);

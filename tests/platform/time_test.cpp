@@ -63,6 +63,12 @@ TEST(TimeSpan, ReadsWhatItWrites) {
   }
 }
 
+TEST(TimeSpan, CountsDownInMinutesAndSecondsWithinADay) {
+  EXPECT_EQ(TimeSpan(1, 15, 9).CountdownText(), "75:09");
+  EXPECT_EQ(TimeSpan::FromSeconds(9.9).CountdownText(' '), "0 09");
+  EXPECT_EQ(TimeSpan(25, 0, 3).CountdownText(), "60:03");
+}
+
 TEST_F(Clocks, VirtualTimeDoesNotDriftAndSkippingMovesOnlyTheDate) {
   Clock::UseVirtual({2030, 1, 1});
   Settings::Set("device.utcOffset", "-3.5");

@@ -4,11 +4,11 @@
 
 #include "cheats/cheats_manager.h"
 #include "cheats/method_panel/parameter_ui_element.h"
+#include "cheats/panel/list_tools.h"
 #include "engine/data/describe.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "platform/log.h"
-#include "platform/run_state.h"
 
 using namespace ReroRarededed::Cheats;
 
@@ -17,11 +17,7 @@ REGISTER_TYPE(MethodsUIElement);
 
 namespace {
 
-struct OpenMethodRow {
-  Handle<MethodUIElement> LastPressed;
-};
-
-Handle<MethodUIElement>& LastPressed() { return RunState<OpenMethodRow>().LastPressed; }
+using OpenMethod = ListTools::OpenRow<MethodUIElement>;
 
 }  // namespace
 
@@ -51,23 +47,18 @@ void MethodUIElement::Initialize(const CheatMethodInfo& info) {
 }
 
 void MethodUIElement::OnClickOption() {
-  if (LastPressed().Get() == this)
+  if (OpenMethod::Is(*this))
     CloseOption();
   else
     OpenOption();
 }
 
 void MethodUIElement::OpenOption() {
-  if (LastPressed()) LastPressed()->ExtraPanel->SetActive(false);
-  ExtraPanel->SetActive(true);
-  LastPressed() = this;
+  OpenMethod::Unfold(*this, &MethodUIElement::ExtraPanel);
   OnCancel();
 }
 
-void MethodUIElement::CloseOption() {
-  LastPressed() = nullptr;
-  ExtraPanel->SetActive(false);
-}
+void MethodUIElement::CloseOption() { OpenMethod::Fold(*this, &MethodUIElement::ExtraPanel); }
 
 void MethodUIElement::OnCancel() {
   for (const auto& field : Parameters)

@@ -13,7 +13,6 @@
 #include "platform/desktop.h"
 #include "platform/log.h"
 #include "platform/number_text.h"
-#include "platform/run_state.h"
 
 REGISTER_TYPE(VariableUIElement);
 
@@ -21,12 +20,7 @@ namespace {
 
 namespace ValueText = Quenlow::ReroRarededed::ValueText;
 using ListTools::CaptionOf;
-
-struct OpenVariableRow {
-  Handle<VariableUIElement> LastPressed;
-};
-
-Handle<VariableUIElement>& LastPressed() { return RunState<OpenVariableRow>().LastPressed; }
+using OpenVariable = ListTools::OpenRow<VariableUIElement>;
 
 template <class T>
 T& In(const Node& node) {
@@ -175,22 +169,14 @@ std::string VariableUIElement::DateText() const {
 }
 
 void VariableUIElement::OnClickOption() {
-  if (LastPressed().Get() == this)
+  if (OpenVariable::Is(*this))
     CloseOption();
   else
     OpenOption();
 }
 
-void VariableUIElement::OpenOption() {
-  if (LastPressed()) LastPressed()->Panel->SetActive(false);
-  Panel->SetActive(true);
-  LastPressed() = this;
-}
-
-void VariableUIElement::CloseOption() {
-  LastPressed() = nullptr;
-  Panel->SetActive(false);
-}
+void VariableUIElement::OpenOption() { OpenVariable::Unfold(*this, &VariableUIElement::Panel); }
+void VariableUIElement::CloseOption() { OpenVariable::Fold(*this, &VariableUIElement::Panel); }
 
 void VariableUIElement::OnClickCopyNoBooleanValue() { Desktop::SetClipboard(ValueField().Text()); }
 void VariableUIElement::OnClickPasteNoBooleanValue() { ValueField().SetText(Desktop::Clipboard()); }

@@ -127,12 +127,6 @@ float Animator::StateLength(int layer) const {
   return state ? state->length / state->speed : 0;
 }
 
-float Animator::StateProgress(int layer) const {
-  const State* state = StateOn(layer);
-  if (!state) return 0;
-  return state->length > 0 ? static_cast<float>(layers[layer].current.time / state->length) : 1;
-}
-
 Animator::Parameter& Animator::ParameterNamed(std::string_view name) {
   const auto found = std::ranges::find(parameters, name, &Parameter::name);
   return found != parameters.end() ? *found : parameters.emplace_back(Parameter{std::string(name)});
@@ -141,8 +135,6 @@ Animator::Parameter& Animator::ParameterNamed(std::string_view name) {
 void Animator::Trigger(std::string_view name) {
   if (GetNode().IsActiveInTree()) ParameterNamed(name).trigger = ++lastTrigger;
 }
-
-void Animator::CancelTrigger(std::string_view name) { ParameterNamed(name).trigger = 0; }
 
 void Animator::SetNumber(std::string_view name, float value) { ParameterNamed(name).value = value; }
 

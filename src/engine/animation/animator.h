@@ -27,12 +27,9 @@ class Animator : public Component {
   // Of the layer's present state, which Play changes at once. Empty or 0 when there is none.
   std::string_view StateName(int layer = 0) const;
   float StateLength(int layer = 0) const;
-  // 1 at its end; a loop counts on.
-  float StateProgress(int layer = 0) const;
 
   // Waits until a transition takes it, or until a later trigger or Play gets there first.
   void Trigger(std::string_view name);
-  void CancelTrigger(std::string_view name);
   void SetFlag(std::string_view name, bool value) { SetNumber(name, value); }
   bool Flag(std::string_view name) const { return Number(name) != 0; }
   void SetNumber(std::string_view name, float value);

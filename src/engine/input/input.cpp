@@ -15,7 +15,6 @@ Vec2 Input::MousePosition() { return State().mousePosition; }
 bool Input::IsHeld(MouseButton button) { return State().held[InputState::SlotOf(button)]; }
 bool Input::WasPressed(MouseButton button) { return State().Recent().pressed[InputState::SlotOf(button)]; }
 bool Input::WasReleased(MouseButton button) { return State().Recent().released[InputState::SlotOf(button)]; }
-float Input::Wheel() { return State().wheel; }
 
 bool Input::IsHeld(Key key) { return State().held[InputState::SlotOf(key)]; }
 bool Input::WasPressed(Key key) { return State().Recent().pressed[InputState::SlotOf(key)]; }

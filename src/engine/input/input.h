@@ -44,8 +44,6 @@ Vec2 MousePosition();
 bool IsHeld(MouseButton button);
 bool WasPressed(MouseButton button);
 bool WasReleased(MouseButton button);
-// Notches in this frame; positive is away from the player.
-float Wheel();
 
 bool IsHeld(Key key);
 bool WasPressed(Key key);

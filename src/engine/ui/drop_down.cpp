@@ -17,12 +17,6 @@ void DropDown::Describe(Type<DropDown>& type) {
   type.Operation("SetValue", &DropDown::SetValue).Operation("Close", &DropDown::Close);
 }
 
-void DropDown::SetOptions(std::vector<std::string> newOptions) {
-  Close();
-  options = std::move(newOptions);
-  SetValueSilently(0);
-}
-
 void DropDown::AddOption(std::string option) {
   options.push_back(std::move(option));
   SetValueSilently(value);

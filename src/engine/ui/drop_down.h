@@ -16,8 +16,6 @@ class DropDown : public Widget, public PointerClickHandler {
   DropDown() { pressedScale = 0.98f; }
 
   const std::vector<std::string>& Options() const { return options; }
-  // Goes back to the first, silently.
-  void SetOptions(std::vector<std::string> value);
   void AddOption(std::string option);
 
   int Value() const { return value; }

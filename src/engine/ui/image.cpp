@@ -33,10 +33,6 @@ void Image::Describe(Type<Image>& type) {
   type.Operation("SetFillAmount", &Image::SetFillAmount);
 }
 
-void Image::UseSpriteSize() {
-  if (sprite) GetNode().GetOrAdd<UiRect>().SetSize(sprite.Size());
-}
-
 void Image::Paint(Painter& painter, const Rect& area) {
   if (GetColor().a <= 0 || area.IsEmpty()) return;
   const Rect shown = keepAspect && sprite ? FitInside(area, sprite.Size()) : area;

@@ -16,8 +16,6 @@ class Image : public ColoredGraphic {
 
   const Sprite& GetSprite() const { return sprite; }
   void SetSprite(Sprite value) { sprite = std::move(value); }
-  // Gives the rectangle the size of the art.
-  void UseSpriteSize();
 
   float FillAmount() const { return fillAmount; }
   void SetFillAmount(float value) { fillAmount = std::isnan(value) ? 0 : Clamp01(value); }

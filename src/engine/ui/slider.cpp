@@ -26,17 +26,6 @@ void Slider::SetValueSilently(float newValue) {
   Show();
 }
 
-void Slider::SetRange(float newMin, float newMax) {
-  min = newMin;
-  max = newMax;
-  SetValue(value);
-}
-
-void Slider::SetWholeNumbers(bool whole) {
-  wholeNumbers = whole;
-  SetValue(value);
-}
-
 void Slider::OnPointerDown(PointerEvent& event) {
   Widget::OnPointerDown(event);
   if (!Accepts(event)) return;

@@ -19,8 +19,6 @@ class Slider : public Widget, public DragHandler {
   void SetShare(float share) { SetValue(Lerp(min, max, share)); }
   float Min() const { return min; }
   float Max() const { return max; }
-  void SetRange(float newMin, float newMax);
-  void SetWholeNumbers(bool whole);
 
   void OnWake() override { SetValueSilently(value); }
   void OnPointerDown(PointerEvent& event) override;

@@ -116,11 +116,6 @@ Vec2 UiRect::ScreenToLocal(Vec2 pixel) const {
   return GetNode().ToLocal(canvas ? canvas->ScreenToWorld(pixel) : Vec3(pixel, 0));
 }
 
-bool UiRect::ContainsScreenPoint(Vec2 pixel) const {
-  const Vec3 scale = GetNode().Scale();
-  return scale.x != 0 && scale.y != 0 && LocalRect().Contains(ScreenToLocal(pixel));
-}
-
 void UiRect::OnParentChanged() {
   if (GetNode().LastKept() == Keep::LocalPose) return Refresh();
   Place(Vec2(GetNode().LocalPosition()) - shape.animatedOffset - AnchorPoint(ParentRect()));

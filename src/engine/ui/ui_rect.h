@@ -49,7 +49,6 @@ class UiRect : public Component {
   Rect ScreenBox() const;
   // A view pixel in the node's own space.
   Vec2 ScreenToLocal(Vec2 pixel) const;
-  bool ContainsScreenPoint(Vec2 pixel) const;
 
   void OnWake() override { Refresh(); }
   void OnEnable() override { TellParentLayout(); }

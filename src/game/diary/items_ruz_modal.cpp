@@ -1,11 +1,10 @@
 #include "game/diary/items_ruz_modal.h"
 
-#include <fmt/format.h>
-
 #include "engine/data/describe.h"
 #include "engine/text/text_view.h"
 #include "engine/ui/image.h"
 #include "game/manager/zukis_game_manager.h"
+#include "game/shops/item_texts.h"
 #include "narrative/inventory/inventories_record.h"
 #include "services/localisation/localisation.h"
 
@@ -23,7 +22,7 @@ void ItemsRUZModal::SetItemID(int value) {
   const InventoryItemBase* item =
       InventoriesRecord::GetItemFromInventoryTypeAndId(eInventoryType::Items, value);
   if (!item) return;
-  localizationstring = fmt::format("Item_{:04}", value + 1);
+  localizationstring = ItemTexts::Key(*item);
   itemPicture->SetSprite(item->Sprite());
   itemDescription->SetText(Localisation::Text(localizationstring));
 }

@@ -73,8 +73,7 @@ Routine FreeShellsController::CountDown() {
   for (bool colon = true;; colon = !colon) {
     const TimeSpan left = RefillTime() - NTimeManager::CurrentTime().AddSeconds(kTickSeconds);
     if (left < TimeSpan()) break;
-    timerText->SetText(
-        fmt::format("{}{}{:02}", left.Hours() * 60 + left.Minutes(), colon ? ':' : ' ', left.Seconds()));
+    timerText->SetText(left.CountdownText(colon ? ':' : ' '));
     co_await Seconds(kTickSeconds);
   }
   Configure();

@@ -5,20 +5,16 @@
 #include "platform/log.h"
 #include "services/localisation/localisation.h"
 
-namespace {
-
-std::string KeyOf(const InventoryItemBase& item) { return fmt::format("Item_{:04}", item.Id() + 1); }
-
-}  // namespace
+std::string ItemTexts::Key(const InventoryItemBase& item) { return fmt::format("Item_{:04}", item.Id() + 1); }
 
 std::string ItemTexts::Name(const InventoryItemBase& item) {
-  const std::string key = KeyOf(item) + "_Name";
+  const std::string key = Key(item) + "_Name";
   return Localisation::KeyExist(key) ? Localisation::Text(key) : "";
 }
 
 void ItemTexts::ShowDescription(const InventoryItemBase& item, TextView& view) {
-  if (Localisation::KeyExist(KeyOf(item)))
-    view.SetText(Localisation::Text(KeyOf(item)));
+  if (Localisation::KeyExist(Key(item)))
+    view.SetText(Localisation::Text(Key(item)));
   else
     Log::Warning("No Localization for Item {}", item.Id());
 }

@@ -1,7 +1,5 @@
 #include "minigames/arcade/minigame_manager.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/frame_time.h"
 #include "engine/core/world.h"
 #include "engine/data/describe.h"
@@ -126,8 +124,7 @@ Routine MinigameManager::MinigameTimers() {
       const BaseMinigame& game = *minigameTemplates[i];
       if (game.IsRewardAvailable()) continue;
       const TimeSpan left = game.NextReward() - NTimeManager::CurrentTime().AddSeconds(-kTickSeconds);
-      minigameTimers[i] =
-          fmt::format("{}{}{:02}", left.Hours() * 60 + left.Minutes(), colon ? ':' : ' ', left.Seconds());
+      minigameTimers[i] = left.CountdownText(colon ? ':' : ' ');
     }
     co_await Seconds(kTickSeconds);
   }

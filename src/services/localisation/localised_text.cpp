@@ -20,11 +20,6 @@ void LocalisedText::SetKey(std::string value) {
   OnLocalize();
 }
 
-void LocalisedText::SetParameters(std::vector<std::string> values) {
-  parameters = std::move(values);
-  OnLocalize();
-}
-
 void LocalisedText::OnLocalize() {
   TextView* view = GetNode().Get<TextView>();
   if (!view) return;

@@ -15,8 +15,6 @@ class LocalisedText : public Component {
 
   const std::string& Key() const { return key; }
   void SetKey(std::string value);
-  // What {0}, {1} and so on in the text stand for.
-  void SetParameters(std::vector<std::string> values);
   // Shows the text afresh.
   void OnLocalize();
 

@@ -215,9 +215,7 @@ Routine ShellFarmInteractionController::ShellTimer() {
     if (!CoolDownPassed()) {
       uiHasReload = false;
       const TimeSpan left = harvestDate.Value() - NTimeManager::CurrentTime().AddSeconds(-kTickSeconds);
-      const char separator = tick++ % 2 == 0 ? ':' : ' ';
-      timeText->SetText(
-          fmt::format("{}{}{:02}", left.Hours() * 60 + left.Minutes(), separator, left.Seconds()));
+      timeText->SetText(left.CountdownText(tick++ % 2 == 0 ? ':' : ' '));
       timeHolder->SetFlag("Ready", false);
       CalculateActiveShells();
     } else if (!uiHasReload) {
