@@ -7,6 +7,7 @@
 #include "engine/core/frame_time.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/surface.h"
 #include "platform/log.h"
 #include "platform/run_state.h"
@@ -15,6 +16,15 @@
 struct UploadedTextures {
   ~UploadedTextures() {
     for (Texture* texture : all) SDL_DestroyTexture(std::exchange(texture->uploaded, nullptr));
+  }
+
+  std::vector<Texture*> all;
+};
+
+// Those with pixels on their way that no upload has taken yet.
+struct PrefetchingTextures {
+  ~PrefetchingTextures() {
+    for (Texture* texture : all) texture->prefetch.reset();
   }
 
   std::vector<Texture*> all;
@@ -97,7 +107,10 @@ std::shared_ptr<Texture> Texture::Target(int width, int height) {
   return texture;
 }
 
-Texture::~Texture() { Release(); }
+Texture::~Texture() {
+  Release();
+  DropPrefetch();
+}
 
 void Texture::Update(int left, int top, const Picture& part) {
   const int fromX = std::max(left, 0), toX = std::min(left + part.Width(), pixels.Width());
@@ -121,6 +134,17 @@ Picture Texture::Read() {
   return surface.Read();
 }
 
+void Texture::Prefetch() {
+  if (file.empty() || uploaded || failed || prefetch) return;
+  if (size.width == 0 || size.height == 0) {
+    failed = true;
+    return Log::Error("Cannot read the picture {}", file.string());
+  }
+  prefetch = PictureDecoding::Start(!halfFile.empty() && IsSmallView() ? halfFile : file);
+  prefetched = FrameTime::Real();
+  RunState<PrefetchingTextures>().all.push_back(this);
+}
+
 SDL_Texture* Texture::Upload() {
   if (!halfFile.empty() && usesHalf != IsSmallView()) Release();
   if (!uploaded && !failed) Create();
@@ -132,8 +156,7 @@ SDL_Texture* Texture::Upload() {
 
 void Texture::Create() {
   usesHalf = !halfFile.empty() && IsSmallView();
-  Picture decoded;
-  if (!file.empty()) decoded = Picture::Load(usesHalf ? halfFile : file).value_or(Picture());
+  Picture decoded = Decode();
   Picture& source = file.empty() ? pixels : decoded;
   const PixelSize made = isTarget ? size : PixelSize{source.Width(), source.Height()};
   uploaded = SDL_CreateTexture(Window::Renderer(), SDL_PIXELFORMAT_RGBA32,
@@ -154,6 +177,22 @@ void Texture::Create() {
     SendRows(source, 0, made.height, uploaded, bleeds);
 }
 
+Picture Texture::Decode() {
+  if (file.empty()) return {};
+  const std::filesystem::path& wanted = usesHalf ? halfFile : file;
+  // The view may have changed size since the prefetch.
+  const bool prefetchFits = prefetch && prefetch->File() == wanted;
+  std::optional<Picture> decoded = prefetchFits ? prefetch->Take() : Picture::Load(wanted);
+  DropPrefetch();
+  return std::move(decoded).value_or(Picture());
+}
+
+void Texture::DropPrefetch() {
+  if (!prefetch) return;
+  prefetch.reset();
+  std::erase(RunState<PrefetchingTextures>().all, this);
+}
+
 void Texture::Release() {
   if (!uploaded) return;
   SDL_DestroyTexture(std::exchange(uploaded, nullptr));
@@ -161,6 +200,11 @@ void Texture::Release() {
 }
 
 void Texture::ReleaseIdle() {
+  if (auto* prefetching = RunStateIfAny<PrefetchingTextures>())
+    for (size_t i = prefetching->all.size(); i-- > 0;) {
+      Texture& texture = *prefetching->all[i];
+      if (FrameTime::Real() - texture.prefetched > kIdleSeconds) texture.DropPrefetch();
+    }
   auto* textures = RunStateIfAny<UploadedTextures>();
   if (!textures) return;
   for (size_t i = textures->all.size(); i-- > 0;) {
