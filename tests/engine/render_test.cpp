@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
@@ -279,11 +281,19 @@ TEST_F(PrefetchTest, AMissingPageIsOneErrorAndNoCrash) {
   EXPECT_EQ(Centre().r, 128);
 }
 
-TEST_F(PrefetchTest, PixelsNobodyDrawsAreLetGoAndTheRunCanEndMidway) {
+TEST_F(PrefetchTest, PagesNobodyDrawsGoAsOthersDoAndTheRunCanEndMidway) {
+  // Those let go of at once are skipped or thrown away.
   for (int i = 0; i < 3; ++i) Texture::FromFile(art.Path() / "atlas/noise.png")->Prefetch();
   Prefetch("Scene/Probe");
+  const Texture& page = *Sprite::Named("probe").GetTexture();
+  for (int frame = 0; frame < 500 && !page.IsUploaded(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Centre();
+  }
+  EXPECT_TRUE(page.IsUploaded());
   Wait(20);
   Centre();
+  EXPECT_FALSE(page.IsUploaded());
   Spawn("SpriteView: probe");
   EXPECT_EQ(Centre().r, 128);
 

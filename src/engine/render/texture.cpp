@@ -34,6 +34,8 @@ namespace {
 
 constexpr int kTallestSmallView = 1100;
 constexpr double kIdleSeconds = 15;
+// A prefetch may reach art that is only shown now and then; if nothing draws it soon, it goes sooner.
+constexpr double kUndrawnSeconds = 3;
 
 bool IsSmallView() { return Window::ViewSize().height <= kTallestSmallView; }
 
@@ -141,7 +143,6 @@ void Texture::Prefetch() {
     return Log::Error("Cannot read the picture {}", file.string());
   }
   prefetch = PictureDecoding::Start(!halfFile.empty() && IsSmallView() ? halfFile : file);
-  prefetched = FrameTime::Real();
   RunState<PrefetchingTextures>().all.push_back(this);
 }
 
@@ -200,11 +201,14 @@ void Texture::Release() {
 }
 
 void Texture::ReleaseIdle() {
+  // Each upload takes its texture off the list. Held only as pixels, pages waiting for their first drawing
+  // would add to the peak of memory.
   if (auto* prefetching = RunStateIfAny<PrefetchingTextures>())
-    for (size_t i = prefetching->all.size(); i-- > 0;) {
-      Texture& texture = *prefetching->all[i];
-      if (FrameTime::Real() - texture.prefetched > kIdleSeconds) texture.DropPrefetch();
-    }
+    for (size_t i = prefetching->all.size(); i-- > 0;)
+      if (Texture& texture = *prefetching->all[i]; texture.prefetch->IsDone()) {
+        texture.Upload();
+        texture.lastDrawn -= kIdleSeconds - kUndrawnSeconds;
+      }
   auto* textures = RunStateIfAny<UploadedTextures>();
   if (!textures) return;
   for (size_t i = textures->all.size(); i-- > 0;) {

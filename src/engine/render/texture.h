@@ -39,7 +39,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // For the renderer. Null when the pixels cannot be had.
   SDL_Texture* Upload();
   bool IsUploaded() const { return uploaded != nullptr; }
-  // Once a drawn frame: lets go of the files that have not been drawn for a while.
+  // Once a drawn frame: uploads what prefetching has decoded, and lets go of the files that have not been
+  // drawn for a while.
   static void ReleaseIdle();
 
  private:
@@ -64,5 +65,4 @@ class Texture : public std::enable_shared_from_this<Texture> {
   double lastDrawn = 0;
   SDL_Texture* uploaded = nullptr;
   std::shared_ptr<PictureDecoding> prefetch;
-  double prefetched = 0;
 };
