@@ -27,6 +27,8 @@ Picture::Picture(int width, int height, Pixel fill) {
   pixels.assign(static_cast<size_t>(width) * height, fill);
 }
 
+void Picture::PrepareDecoding() { IMG_Init(IMG_INIT_PNG); }
+
 std::optional<Picture> Picture::DecodePng(std::string_view bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return std::nullopt;

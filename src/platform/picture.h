@@ -19,6 +19,9 @@ class Picture {
   Picture() = default;
   Picture(int width, int height, Pixel fill = {});
 
+  // Decoding is safe on any thread once this has run on the main one, which the first decoding there also
+  // does.
+  static void PrepareDecoding();
   static std::optional<Picture> DecodePng(std::string_view bytes);
   static std::optional<Picture> Load(const std::filesystem::path& file);
   // Empty for an empty picture.

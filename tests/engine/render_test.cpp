@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <thread>
+
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/material.h"
@@ -11,6 +14,7 @@
 #include "engine/render/texture.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/run_state.h"
 #include "support/engine_test.h"
 
 static void PrintTo(const Pixel& pixel, std::ostream* out) {
@@ -242,6 +246,83 @@ TEST_F(RenderTest, TallViewsUseFullPages) {
   Window::Open(true, PixelSize{720, 1280}, false);
   Spawn("SpriteView: probe");
   EXPECT_EQ(Screen::Capture().At(360, 640), kWhite);
+}
+
+class PrefetchTest : public RenderTest {
+ public:
+  PrefetchTest() {
+    // Slow to decode, and first in the worker's queue, so that whatever follows it is asked for before it is
+    // ready.
+    Picture noise(1024, 1024);
+    uint32_t state = 1;
+    for (int y = 0; y < noise.Height(); ++y)
+      for (int x = 0; x < noise.Width(); ++x) {
+        state = state * 1664525 + 1013904223;
+        noise.At(x, y) = {static_cast<uint8_t>(state >> 24), static_cast<uint8_t>(state >> 16), 0, 255};
+      }
+    noise.Save(art.Path() / "atlas/noise.png");
+    Files::Write(art.Path() / "atlas/reach.txt",
+                 "Scene/Probe noise page\n"
+                 "Scene/Ghost ghost page\n");
+  }
+
+  static void Prefetch(std::string_view resource) { RunState<Atlas>().Prefetch(resource); }
+};
+
+TEST_F(PrefetchTest, APageAskedForBeforeItIsDecodedWaitsForTheSamePixels) {
+  // Each is prefetched for the first view; the second is taller, so it needs the other file after all.
+  for (const auto& [size, wanted] :
+       {std::pair{PixelSize{540, 960}, Pixel{128, 128, 128, 255}}, {PixelSize{720, 1280}, kWhite}}) {
+    SCOPED_TRACE(size.height);
+    Window::Open(true, PixelSize{540, 960}, false);
+    const auto slow = Texture::FromFile(art.Path() / "atlas/noise.png");
+    const auto page = Texture::FromFile(art.Path() / "atlas/page.png", art.Path() / "atlas/page.half.png");
+    slow->Prefetch();
+    page->Prefetch();
+    Window::Open(true, size, false);
+    SpriteView& view = *Square({}).Get<SpriteView>();
+    // Both files have the probe's colour there.
+    view.SetSprite(Sprite::FromTexture(page, {0.6f, 0.5f}));
+    view.size = Vec2(6);
+    EXPECT_EQ(Screen::Capture().At(size.width / 2, size.height / 2), wanted);
+    view.GetNode().Destroy();
+  }
+}
+
+TEST_F(PrefetchTest, AMissingPageIsOneErrorAndNoCrash) {
+  ExpectError("Cannot read the picture");
+  Prefetch("Scene/Ghost");
+  Prefetch("Scene/Ghost");
+  EXPECT_EQ(ErrorsHolding("ghost.png"), 1);
+  const auto lost = Texture::FromFile(art.Path() / "atlas/lost.png");
+  lost->Prefetch();
+  EXPECT_EQ(lost->Upload(), nullptr);
+  EXPECT_EQ(ErrorsHolding("lost.png"), 1);
+  // The page beside it in the list is still there.
+  Spawn("SpriteView: probe");
+  EXPECT_EQ(Centre().r, 128);
+}
+
+TEST_F(PrefetchTest, PagesNobodyDrawsGoAsOthersDoAndTheRunCanEndMidway) {
+  // Those let go of at once are skipped or thrown away.
+  for (int i = 0; i < 3; ++i) Texture::FromFile(art.Path() / "atlas/noise.png")->Prefetch();
+  Prefetch("Scene/Probe");
+  const Texture& page = *Sprite::Named("probe").GetTexture();
+  for (int frame = 0; frame < 500 && !page.IsUploaded(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Centre();
+  }
+  EXPECT_TRUE(page.IsUploaded());
+  Wait(20);
+  Centre();
+  EXPECT_FALSE(page.IsUploaded());
+  Spawn("SpriteView: probe");
+  EXPECT_EQ(Centre().r, 128);
+
+  const auto held = Texture::FromFile(art.Path() / "atlas/noise.png");
+  held->Prefetch();
+  Restart();
+  EXPECT_FALSE(held->IsUploaded());
 }
 
 TEST_F(RenderTest, AnUnknownSpriteIsAnErrorAndDrawsNothing) {

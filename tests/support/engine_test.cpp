@@ -73,6 +73,11 @@ void EngineTest::Notice(InputEvent::Kind kind) {
   Frames();
 }
 
+int EngineTest::ErrorsHolding(std::string_view text) const {
+  return static_cast<int>(std::ranges::count_if(
+      errors, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
 void EngineTest::Restart() {
   engine.reset();
   const DateTime now = Clock::Now();

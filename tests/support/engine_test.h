@@ -34,6 +34,8 @@ class EngineTest : public testing::Test {
   void ExpectError(std::string text) { expectedErrors.push_back(std::move(text)); }
   // Such a line may be logged.
   void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
+  // The error lines so far that hold this text.
+  int ErrorsHolding(std::string_view text) const;
   // Every warning so far.
   std::vector<std::string> warnings;
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "atlas/atlas.h"
+#include "cook/art_reach.h"
 #include "cook/cook.h"
 #include "cook/output_folder.h"
 #include "cook/sources.h"
@@ -28,6 +29,7 @@ bool Cook(const fs::path& sourceFolder, const fs::path& buildFolder, std::span<c
   sources.problems.Print();
   if (sources.problems.Any()) return false;
   CookDocuments(sources, output, cache);
+  CookArtReach(sources, output);
   for (const std::string extra : extras) {
     const size_t equals = extra.find('=');
     output.Copy(extra.substr(0, equals), extra.substr(equals + 1));

@@ -33,13 +33,29 @@ void Atlas::LookUp(SpriteData& sprite) {
   line >> sprite.size.x >> sprite.size.y >> sprite.pivot.x >> sprite.pivot.y;
   line >> sprite.slices.left >> sprite.slices.top >> sprite.slices.right >> sprite.slices.bottom;
 
-  std::shared_ptr<Texture>& page = pages[pageName];
-  if (!page) page = Texture::FromFile(AtlasFile(pageName + ".png"), AtlasFile(pageName + ".half.png"));
+  const std::shared_ptr<Texture>& page = Page(pageName);
   if (!line || page->Width() == 0 || page->Height() == 0)
     return Log::Error("The cooked art for \"{}\" is damaged", sprite.name);
   const Vec2 pageSize(page->Width(), page->Height());
   sprite.texture = page;
   sprite.uv = {corner / pageSize, (corner + extent) / pageSize};
+}
+
+void Atlas::Prefetch(std::string_view resource) {
+  if (!std::exchange(reachRead, true)) {
+    std::istringstream lines(Files::Read(AtlasFile("reach.txt")).value_or(""));
+    for (std::string name, rest; lines >> name && std::getline(lines, rest);) reach[name] = rest;
+  }
+  const auto entry = reach.find(resource);
+  if (entry == reach.end()) return;
+  std::istringstream line(entry->second);
+  for (std::string pageName; line >> pageName;) Page(pageName)->Prefetch();
+}
+
+std::shared_ptr<Texture>& Atlas::Page(const std::string& name) {
+  std::shared_ptr<Texture>& page = pages[name];
+  if (!page) page = Texture::FromFile(AtlasFile(name + ".png"), AtlasFile(name + ".half.png"));
+  return page;
 }
 
 void Atlas::ReadIndex() {

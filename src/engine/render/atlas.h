@@ -15,20 +15,25 @@ struct SpriteData {
   Borders slices;
 };
 
-// The cooked art: which page each sprite is on, and where. The index is read when the first sprite is looked
-// up, so resources can name sprites before any art has been cooked.
+// The cooked art: which page each sprite is on, and where, and which pages each resource reaches through its
+// sprites and the templates it names. Each list is read when first needed, so resources can name sprites
+// before any art has been cooked.
 class Atlas {
  public:
   // The same one for the same name, not yet looked up.
   std::shared_ptr<SpriteData> Named(std::string_view name);
   void LookUp(SpriteData& sprite);
+  void Prefetch(std::string_view resource);
 
  private:
   void ReadIndex();
+  std::shared_ptr<Texture>& Page(const std::string& name);
 
-  bool indexRead = false;
+  bool indexRead = false, reachRead = false;
   // The rest of each line of the index, by the name that it starts with.
   std::map<std::string, std::string> index;
   std::map<std::string, std::shared_ptr<SpriteData>, std::less<>> sprites;
   std::map<std::string, std::shared_ptr<Texture>> pages;
+  // The rest of each line of the reach list, by resource.
+  std::map<std::string, std::string, std::less<>> reach;
 };

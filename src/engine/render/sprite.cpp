@@ -6,6 +6,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/texture.h"
 #include "platform/run_state.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ Sprite Sprite::Named(std::string_view name) {
   Sprite sprite;
   if (!name.empty()) sprite.data = RunState<Atlas>().Named(name);
   return sprite;
+}
+
+void Sprite::Prefetch(std::string_view resource) {
+  if (!Window::IsHeadless()) RunState<Atlas>().Prefetch(resource);
 }
 
 Sprite Sprite::FromPicture(Picture picture, Vec2 pivot) {

@@ -33,6 +33,10 @@ class Sprite {
   static Sprite Named(std::string_view name);
   static Sprite FromPicture(Picture picture, Vec2 pivot = Vec2(0.5f));
   static Sprite FromTexture(std::shared_ptr<Texture> texture, Vec2 pivot = Vec2(0.5f));
+  // Starts decoding, off the main thread, the art of a resource ("Places/Town/Scenery") and of the templates
+  // it names, so that drawing it later need not wait. Nothing is drawn without a window, so then it does
+  // nothing.
+  static void Prefetch(std::string_view resource);
 
   explicit operator bool() const { return data != nullptr; }
   bool operator==(const Sprite&) const = default;

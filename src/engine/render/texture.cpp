@@ -7,6 +7,7 @@
 #include "engine/core/frame_time.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/surface.h"
 #include "platform/log.h"
 #include "platform/run_state.h"
@@ -20,10 +21,21 @@ struct UploadedTextures {
   std::vector<Texture*> all;
 };
 
+// Those with pixels on their way that no upload has taken yet.
+struct PrefetchingTextures {
+  ~PrefetchingTextures() {
+    for (Texture* texture : all) texture->prefetch.reset();
+  }
+
+  std::vector<Texture*> all;
+};
+
 namespace {
 
 constexpr int kTallestSmallView = 1100;
 constexpr double kIdleSeconds = 15;
+// A prefetch may reach art that is only shown now and then; if nothing draws it soon, it goes sooner.
+constexpr double kUndrawnSeconds = 3;
 
 bool IsSmallView() { return Window::ViewSize().height <= kTallestSmallView; }
 
@@ -98,7 +110,10 @@ std::shared_ptr<Texture> Texture::Target(int width, int height) {
   return texture;
 }
 
-Texture::~Texture() { Release(); }
+Texture::~Texture() {
+  Release();
+  DropPrefetch();
+}
 
 void Texture::Update(int left, int top, const Picture& part) {
   const bool onlyOnCard = !keepsPixels && pixels.IsEmpty();
@@ -140,6 +155,16 @@ Picture Texture::Read() {
   return surface.Read();
 }
 
+void Texture::Prefetch() {
+  if (file.empty() || uploaded || failed || prefetch) return;
+  if (size.width == 0 || size.height == 0) {
+    failed = true;
+    return Log::Error("Cannot read the picture {}", file.string());
+  }
+  prefetch = PictureDecoding::Start(!halfFile.empty() && IsSmallView() ? halfFile : file);
+  RunState<PrefetchingTextures>().all.push_back(this);
+}
+
 SDL_Texture* Texture::Upload() {
   if (!halfFile.empty() && usesHalf != IsSmallView()) Release();
   if (!uploaded && !failed) Create();
@@ -151,8 +176,7 @@ SDL_Texture* Texture::Upload() {
 
 void Texture::Create() {
   usesHalf = !halfFile.empty() && IsSmallView();
-  Picture decoded;
-  if (!file.empty()) decoded = Picture::Load(usesHalf ? halfFile : file).value_or(Picture());
+  Picture decoded = Decode();
   Picture& source = file.empty() ? pixels : decoded;
   const PixelSize made = isTarget ? size : PixelSize{source.Width(), source.Height()};
   uploaded = SDL_CreateTexture(Window::Renderer(), SDL_PIXELFORMAT_RGBA32,
@@ -174,6 +198,22 @@ void Texture::Create() {
   if (!keepsPixels) pixels = Picture();
 }
 
+Picture Texture::Decode() {
+  if (file.empty()) return {};
+  const std::filesystem::path& wanted = usesHalf ? halfFile : file;
+  // The view may have changed size since the prefetch.
+  const bool prefetchFits = prefetch && prefetch->File() == wanted;
+  std::optional<Picture> decoded = prefetchFits ? prefetch->Take() : Picture::Load(wanted);
+  DropPrefetch();
+  return std::move(decoded).value_or(Picture());
+}
+
+void Texture::DropPrefetch() {
+  if (!prefetch) return;
+  prefetch.reset();
+  std::erase(RunState<PrefetchingTextures>().all, this);
+}
+
 void Texture::Release() {
   if (!uploaded) return;
   SDL_DestroyTexture(std::exchange(uploaded, nullptr));
@@ -181,6 +221,14 @@ void Texture::Release() {
 }
 
 void Texture::ReleaseIdle() {
+  // Each upload takes its texture off the list. Held only as pixels, pages waiting for their first drawing
+  // would add to the peak of memory.
+  if (auto* prefetching = RunStateIfAny<PrefetchingTextures>())
+    for (size_t i = prefetching->all.size(); i-- > 0;)
+      if (Texture& texture = *prefetching->all[i]; texture.prefetch->IsDone()) {
+        texture.Upload();
+        texture.lastDrawn -= kIdleSeconds - kUndrawnSeconds;
+      }
   auto* textures = RunStateIfAny<UploadedTextures>();
   if (!textures) return;
   for (size_t i = textures->all.size(); i-- > 0;) {

@@ -8,6 +8,7 @@
 #include "platform/window.h"
 
 struct SDL_Texture;
+class PictureDecoding;
 
 // Pixels that can be drawn. They reach the graphics card only when first drawn, so making and updating
 // textures never opens a window.
@@ -37,17 +38,24 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void Repaint(const std::function<void(Picture&)>& paint);
   Picture Read();
 
+  // Starts decoding a file's pixels on the worker thread, for the view size of now. The first upload waits
+  // for them if they are not ready; if none comes within a while, they are let go.
+  void Prefetch();
   // For the renderer. Null when the pixels cannot be had.
   SDL_Texture* Upload();
   bool IsUploaded() const { return uploaded != nullptr; }
-  // Once a drawn frame: lets go of the files that have not been drawn for a while.
+  // Once a drawn frame: uploads what prefetching has decoded, and lets go of the files that have not been
+  // drawn for a while.
   static void ReleaseIdle();
 
  private:
   friend struct UploadedTextures;
+  friend struct PrefetchingTextures;
   Texture() = default;
   void Create();
+  Picture Decode();
   void Release();
+  void DropPrefetch();
 
   PixelSize size;
   Picture pixels;
@@ -63,4 +71,5 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int staleTop = 0, staleBottom = 0;
   double lastDrawn = 0;
   SDL_Texture* uploaded = nullptr;
+  std::shared_ptr<PictureDecoding> prefetch;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/frame_time.h"
 #include "engine/core/scenes.h"
 #include "engine/data/describe.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "platform/log.h"
@@ -29,7 +30,11 @@ void SplashLoaderBase::Describe(Type<SplashLoaderBase>& type) {
   type.Operation("CanLoadNextScene", &SplashLoaderBase::CanLoadNextScene);
 }
 
-void SplashLoaderBase::LoadGame() { Start(gameSplashImage ? GameLoadRoutine() : EmpthyLoadRoutine()); }
+void SplashLoaderBase::LoadGame() {
+  // The title's art decodes while the player answers the questions before it.
+  if (gameSplashImage) Sprite::Prefetch("Scenes/" + Scenes::Loaded().front());
+  Start(gameSplashImage ? GameLoadRoutine() : EmpthyLoadRoutine());
+}
 
 void SplashLoaderBase::StartHeldLoad() {
   load = Scenes::Load(sceneToLoad, LoadMode::Additive);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/describe.h"
+#include "engine/render/sprite.h"
 #include "narrative/activities/n_activity_controller.h"
 #include "narrative/records/n_activity_database.h"
 #include "narrative/records/n_character_activity_data.h"
@@ -96,6 +97,8 @@ ActivityList NSceneController::SelectActivities(const std::vector<int>& ids, boo
 }
 
 void NSceneController::GenerateActivities(const ActivityList& activities) {
+  // Their art decodes while the others are made.
+  for (const NActivityData* data : activities) Sprite::Prefetch(data->ResourcePath());
   for (NActivityData* data : activities) {
     const NActivityController* original = data->ActivityController();
     if (!original) {

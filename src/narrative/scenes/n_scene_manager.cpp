@@ -1,5 +1,6 @@
 #include "narrative/scenes/n_scene_manager.h"
 
+#include "engine/render/sprite.h"
 #include "framework/save/persistent_variable.h"
 #include "framework/time/n_time_manager.h"
 #include "narrative/activities/n_activity_controller.h"
@@ -53,6 +54,13 @@ bool RequireScene(int id) {
 bool RequireCurrentScene() {
   if (!State().currentController) Log::Error("No scene to reload.");
   return static_cast<bool>(State().currentController);
+}
+
+// Decoded while the wipe closes. The cast is drawn only once it has, and its art follows then.
+void PrefetchArt(int id) {
+  const NSceneData& scene = *State().scenes.at(id)->SceneData();
+  for (const Template<NSceneRootObject>& root : scene.SceneRootObjects()) Sprite::Prefetch(root.Path());
+  for (const Template<NSceneObject>& object : scene.SceneObjects()) Sprite::Prefetch(object.Path());
 }
 
 void LeaveCurrentScene(int nextId) {
@@ -152,6 +160,7 @@ int NSceneManager::CurrentSceneId() { return CurrentScene() ? CurrentScene()->Sc
 
 void NSceneManager::ChangeToScene(int id, ForcedActivities overwrittenActivities) {
   if (!RequireScene(id)) return;
+  PrefetchArt(id);
   if (!CurrentScene()) {
     Vesk::Transitions()->FadeOut(kUncoverSeconds);
     return DoChangeToScene(id, std::move(overwrittenActivities), true);

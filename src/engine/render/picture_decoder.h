@@ -1,0 +1,33 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "platform/picture.h"
+
+// A picture file that a worker thread decodes, so that the main thread only waits if it needs the pixels
+// before they are ready. Files are taken in the order they were asked for; one whose decoding is dropped
+// before the worker reaches it is skipped.
+class PictureDecoding {
+ public:
+  static std::shared_ptr<PictureDecoding> Start(std::filesystem::path file);
+
+  const std::filesystem::path& File() const { return file; }
+  bool IsDone();
+  // Waits for the worker if need be. Nothing for a missing or damaged file.
+  std::optional<Picture> Take();
+
+ private:
+  friend struct DecodeWorker;
+  explicit PictureDecoding(std::filesystem::path file) : file(std::move(file)) {}
+  void Finish(std::optional<Picture> decoded);
+
+  const std::filesystem::path file;
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  std::optional<Picture> picture;
+};
