@@ -91,6 +91,17 @@ TEST_F(DriveTest, ComingBackStopsOnceTheConditionHoldsAndFailsAfterTheLastReturn
               HasSubstr("try.play:3: expected not spawned 1106 within 2 returns, 10m apart, found the cast"));
 }
 
+TEST_F(DriveTest, SkippingToAnHourTodayNeverLosesADay) {
+  EXPECT_EQ(Play("skip to 14:05 today\nprint now\nskip to 14:05 today\nprint now\nskip to 14:05\nprint now\n"
+                 "skip to 9:05 today\nprint now\nskip to 9:05\nprint now\n",
+                 "--scene Gallery --now \"2030-03-12 13:05:00\""),
+            0)
+      << Text("err");
+  EXPECT_EQ(Text("out"),
+            "Tue 2030-03-12 14:05\nTue 2030-03-12 14:05\nWed 2030-03-13 14:05\nWed 2030-03-13 14:05\n"
+            "Thu 2030-03-14 09:05\n");
+}
+
 // Crab and Zuki are everyday life, Otto's bolt is a story, and Zuki's entry here is had already.
 TEST_F(DriveTest, SeeingTheSightsTapsEverydayLifeOnlyForEntriesNotYetHad) {
   const std::string script = fmt::format(
