@@ -122,6 +122,25 @@ TEST_F(DriveTest, SeeingTheSightsTapsEverydayLifeOnlyForEntriesNotYetHad) {
   EXPECT_THAT(Text("err"), HasSubstr("try.play:11: expected a number, found \"lots\""));
 }
 
+// Crab and Zuki are everyday life, seen at the first look; Otto's bolt is a story, which no look taps.
+TEST_F(DriveTest, ComingBackSeeingTheSightsLooksBeforeEachTest) {
+  const std::string town = fmt::format("include {}/after_tutorial.play\ngo-to 2 2523 2526\n", PLAY_SCRIPTS);
+  const std::string game = "--scene Game --now \"2030-03-12 13:05:00\"";
+  EXPECT_EQ(
+      Play(town + "come-back every 1h at-most 1 seeing-sights until var Diary/Diary_51_HalfTheTown = 1\n"
+                  "expect spawned 2523\n",
+           game),
+      0)
+      << Text("err");
+  EXPECT_EQ(Text("out"), "activity:2523\nactivity:2526\n");
+  EXPECT_EQ(
+      Play(town + "come-back every 1h at-most 1 seeing-sights until var Diary/Diary_60_VerySmallBolt = 1\n",
+           game),
+      1);
+  EXPECT_THAT(Text("err"),
+              HasSubstr("try.play:3: expected var Diary/Diary_60_VerySmallBolt = 1 within 1 returns"));
+}
+
 TEST_F(DriveTest, TheSameSeedGivesTheSameRun) {
   const auto outcome = [&](int seed) {
     EXPECT_EQ(Play("monkey 600\nprint tree\nshot end.png", fmt::format("--scene Gallery --seed {}", seed)),

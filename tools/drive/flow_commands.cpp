@@ -53,8 +53,9 @@ auto Notice(InputEvent::Kind kind) {
   return [kind](Driver& driver, Words) { driver.Send({.kind = kind}); };
 }
 
-// A player who finds that what they came for is not there leaves, and looks in again later.
-void ComeBack(Driver& driver, Words words) {
+// A player who finds that what they came for is not there leaves, and looks in again later. A curious one
+// looks at the sights first, each time.
+void ComeBack(Driver& driver, Words words, bool seeingSights) {
   const TimeSpan away = ParseSpan(words[0]);
   const int most = static_cast<int>(ParseNumber(words[1]));
   if (away <= TimeSpan() || most < 1 || most != ParseNumber(words[1]))
@@ -63,7 +64,11 @@ void ComeBack(Driver& driver, Words words) {
   const Words condition = words.subspan(2);
   // As long as the welcome back takes, with its new cast.
   constexpr double kSettle = 2;
-  for (int returns = 0; !TestCondition(driver, condition).holds; ++returns) {
+  const auto holds = [&] {
+    if (seeingSights) RunCommand(driver, std::vector<std::string>{"see-sights"});
+    return TestCondition(driver, condition).holds;
+  };
+  for (int returns = 0; !holds(); ++returns) {
     if (returns == most)
       throw LineFailure(fmt::format("expected {} within {} returns, {} apart, found {}",
                                     fmt::join(condition, " "), most, words[0],
@@ -82,7 +87,10 @@ const DriveCommand kCommands[] = {
     // A visit at a set hour that an earlier wait has already run past starts at once, not a day later.
     {"skip to TIME today",
      [](Driver&, Words words) { Clock::Skip(std::max(SpanToday(words[0]), TimeSpan())); }},
-    {"come-back every SPAN at-most TIMES until CONDITION...", ComeBack},
+    {"come-back every SPAN at-most TIMES until CONDITION...",
+     [](Driver& driver, Words words) { ComeBack(driver, words, false); }},
+    {"come-back every SPAN at-most TIMES seeing-sights until CONDITION...",
+     [](Driver& driver, Words words) { ComeBack(driver, words, true); }},
     {"pause", Notice(InputEvent::Kind::Pause)},
     {"resume", Notice(InputEvent::Kind::Resume)},
     {"blur", Notice(InputEvent::Kind::Blur)},
