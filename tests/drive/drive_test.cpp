@@ -91,6 +91,17 @@ TEST_F(DriveTest, ComingBackStopsOnceTheConditionHoldsAndFailsAfterTheLastReturn
               HasSubstr("try.play:3: expected not spawned 1106 within 2 returns, 10m apart, found the cast"));
 }
 
+TEST_F(DriveTest, SkippingToAnHourTodayNeverLosesADay) {
+  EXPECT_EQ(Play("skip to 14:05 today\nprint now\nskip to 14:05 today\nprint now\nskip to 14:05\nprint now\n"
+                 "skip to 9:05 today\nprint now\nskip to 9:05\nprint now\n",
+                 "--scene Gallery --now \"2030-03-12 13:05:00\""),
+            0)
+      << Text("err");
+  EXPECT_EQ(Text("out"),
+            "Tue 2030-03-12 14:05\nTue 2030-03-12 14:05\nWed 2030-03-13 14:05\nWed 2030-03-13 14:05\n"
+            "Thu 2030-03-14 09:05\n");
+}
+
 // Crab and Zuki are everyday life, Otto's bolt is a story, and Zuki's entry here is had already.
 TEST_F(DriveTest, SeeingTheSightsTapsEverydayLifeOnlyForEntriesNotYetHad) {
   const std::string script = fmt::format(
@@ -109,6 +120,25 @@ TEST_F(DriveTest, SeeingTheSightsTapsEverydayLifeOnlyForEntriesNotYetHad) {
   EXPECT_EQ(Play(script, "--scene Game --now \"2030-03-12 13:05:00\""), 1) << Text("err");
   EXPECT_EQ(Text("out"), "activity:2523\n");
   EXPECT_THAT(Text("err"), HasSubstr("try.play:11: expected a number, found \"lots\""));
+}
+
+// Crab and Zuki are everyday life, seen at the first look; Otto's bolt is a story, which no look taps.
+TEST_F(DriveTest, ComingBackSeeingTheSightsLooksBeforeEachTest) {
+  const std::string town = fmt::format("include {}/after_tutorial.play\ngo-to 2 2523 2526\n", PLAY_SCRIPTS);
+  const std::string game = "--scene Game --now \"2030-03-12 13:05:00\"";
+  EXPECT_EQ(
+      Play(town + "come-back every 1h at-most 1 seeing-sights until var Diary/Diary_51_HalfTheTown = 1\n"
+                  "expect spawned 2523\n",
+           game),
+      0)
+      << Text("err");
+  EXPECT_EQ(Text("out"), "activity:2523\nactivity:2526\n");
+  EXPECT_EQ(
+      Play(town + "come-back every 1h at-most 1 seeing-sights until var Diary/Diary_60_VerySmallBolt = 1\n",
+           game),
+      1);
+  EXPECT_THAT(Text("err"),
+              HasSubstr("try.play:3: expected var Diary/Diary_60_VerySmallBolt = 1 within 1 returns"));
 }
 
 TEST_F(DriveTest, TheSameSeedGivesTheSameRun) {

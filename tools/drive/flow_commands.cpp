@@ -17,8 +17,8 @@ TimeSpan ParseSpan(const std::string& word) {
   throw LineFailure(fmt::format("expected a span such as 90s, 5m, 3h or -2d, found \"{}\"", word));
 }
 
-// The next moment the device's clock shows HH:MM, today or tomorrow.
-TimeSpan SpanTo(const std::string& word) {
+// The span from now to HH:MM today, negative once it has passed.
+TimeSpan SpanToday(const std::string& word) {
   const auto colon = word.find(':');
   const auto part = [&](size_t from, size_t count) {
     const std::string digits = word.substr(from, count);
@@ -30,9 +30,13 @@ TimeSpan SpanTo(const std::string& word) {
   const int minute = colon == std::string::npos ? -1 : part(colon + 1, std::string::npos);
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
     throw LineFailure(fmt::format("expected a time of day such as 9:05 or 20:05, found \"{}\"", word));
-  TimeSpan span = TimeSpan(hour, minute, 0) - Clock::Now().TimeOfDay();
-  if (span <= TimeSpan()) span += TimeSpan::FromDays(1);
-  return span;
+  return TimeSpan(hour, minute, 0) - Clock::Now().TimeOfDay();
+}
+
+// The next moment the device's clock shows HH:MM, today or tomorrow.
+TimeSpan SpanTo(const std::string& word) {
+  const TimeSpan span = SpanToday(word);
+  return span > TimeSpan() ? span : span + TimeSpan::FromDays(1);
 }
 
 void Expect(Driver& driver, Words condition) {
@@ -49,8 +53,9 @@ auto Notice(InputEvent::Kind kind) {
   return [kind](Driver& driver, Words) { driver.Send({.kind = kind}); };
 }
 
-// A player who finds that what they came for is not there leaves, and looks in again later.
-void ComeBack(Driver& driver, Words words) {
+// A player who finds that what they came for is not there leaves, and looks in again later. A curious one
+// looks at the sights first, each time.
+void ComeBack(Driver& driver, Words words, bool seeingSights) {
   const TimeSpan away = ParseSpan(words[0]);
   const int most = static_cast<int>(ParseNumber(words[1]));
   if (away <= TimeSpan() || most < 1 || most != ParseNumber(words[1]))
@@ -59,7 +64,11 @@ void ComeBack(Driver& driver, Words words) {
   const Words condition = words.subspan(2);
   // As long as the welcome back takes, with its new cast.
   constexpr double kSettle = 2;
-  for (int returns = 0; !TestCondition(driver, condition).holds; ++returns) {
+  const auto holds = [&] {
+    if (seeingSights) RunCommand(driver, std::vector<std::string>{"see-sights"});
+    return TestCondition(driver, condition).holds;
+  };
+  for (int returns = 0; !holds(); ++returns) {
     if (returns == most)
       throw LineFailure(fmt::format("expected {} within {} returns, {} apart, found {}",
                                     fmt::join(condition, " "), most, words[0],
@@ -75,12 +84,19 @@ const DriveCommand kCommands[] = {
     {"wait SECONDS", [](Driver& driver, Words words) { driver.Wait(ParseNumber(words[0])); }},
     {"skip SPAN", [](Driver&, Words words) { Clock::Skip(ParseSpan(words[0])); }},
     {"skip to TIME", [](Driver&, Words words) { Clock::Skip(SpanTo(words[0])); }},
-    {"come-back every SPAN at-most TIMES until CONDITION...", ComeBack},
+    // A visit at a set hour that an earlier wait has already run past starts at once, not a day later.
+    {"skip to TIME today",
+     [](Driver&, Words words) { Clock::Skip(std::max(SpanToday(words[0]), TimeSpan())); }},
+    {"come-back every SPAN at-most TIMES until CONDITION...",
+     [](Driver& driver, Words words) { ComeBack(driver, words, false); }},
+    {"come-back every SPAN at-most TIMES seeing-sights until CONDITION...",
+     [](Driver& driver, Words words) { ComeBack(driver, words, true); }},
     {"pause", Notice(InputEvent::Kind::Pause)},
     {"resume", Notice(InputEvent::Kind::Resume)},
     {"blur", Notice(InputEvent::Kind::Blur)},
     {"focus", Notice(InputEvent::Kind::Focus)},
     {"restart", [](Driver& driver, Words) { driver.Restart(); }},
+    {"print now", [](Driver&, Words) { fmt::print("{}\n", Clock::Now().ToString("ddd yyyy-MM-dd HH:mm")); }},
     {"print frames", [](Driver& driver, Words) { fmt::print("frames {}\n", driver.FramesRun()); }},
     {"expect CONDITION...", Expect},
     {"until CONDITION...", Until},
