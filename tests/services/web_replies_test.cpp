@@ -1,8 +1,15 @@
 // A server that answers with something other than it should: each is told of, and costs nothing but the call.
 #include <gmock/gmock.h>
 
+#include "cheats/cheats_manager.h"
+#include "cheats/codes/http_password_request.h"
+#include "devserver/dev_server.h"
+#include "framework/save/save_manager.h"
+#include "framework/web/http_request_core.h"
 #include "framework/web/reward_response.h"
+#include "platform/http.h"
 #include "platform/preferences.h"
+#include "platform/settings.h"
 #include "services/analytics/remote_record.h"
 #include "services/crosspromotion/cross_promotion_state.h"
 #include "services/promo/net_state.h"
@@ -12,6 +19,7 @@ namespace {
 
 using Quenlow::CrossPromotion::CrossPromotionState;
 using Quenlow::NetPromo::NetState;
+using namespace ReroRarededed::Cheats;
 
 class WebRepliesTest : public EngineTest {
  protected:
@@ -43,6 +51,79 @@ TEST_F(WebRepliesTest, AnUnreadableReplyIsToldOfAndChangesNothing) {
   ExpectError("The reply from the games service holds no list of games");
   ExpectError("The remote record is no JSON object");
   ExpectError("The reply from the code service");
+}
+
+// The testers' server and the redeem service, answering each of their calls with damage: nothing is counted
+// as done, no snapshot joins the history, and the save is as it was.
+TEST_F(WebRepliesTest, TheTestersServersDamagedRepliesAreFailures) {
+  DevServer server;
+  Settings::Set("cheats.snapshotCode", "snap");
+  Settings::Set("cheats.qaHost", server.Url());
+  Node& hub = Spawn(R"({Vesk: {cheatsManager: Cheats}, HttpRequestCore: {},
+                        children: {Cheats: {CheatsManager: {timeToSnapshotDefault: 0}}}})");
+  hub.Components().front()->SetEnabled(false);
+  CheatsManager* manager = CheatsManager::Instance();
+  manager->Init();
+  manager->AddCheatUses("snap");
+  const SharedSnapShot taken = CheatsManager::MakeSnapshot(TypeSH::demand);
+  SaveManager::SetPersistentVariable("Currency", "Currency_0_Shells", 42);
+  SaveManager::Serialize();
+  const std::string save = SaveManager::MakeBackup();
+  const auto await = [&] {
+    Http::WaitForReplies(10);
+    Http::Poll();
+    Frames(2);
+  };
+  int successes = 0, failures = 0, calls = 0;
+  CheatsManager::State().OnUploadSetSuccess.Add(this, [&](int) { ++successes; });
+  CheatsManager::State().OnDownloadSetSuccess.Add(this, [&] { ++successes; });
+  for (Event<>* failed : {&CheatsManager::State().OnUploadSetFail, &CheatsManager::State().OnDownloadSetFail})
+    failed->Add(this, [&] { ++failures; });
+  const std::size_t history = CheatsManager::GetAllSnapShots().size();
+
+  std::vector<std::string> sent = Damaged(R"({"success":1,"message":"Device added"})", R"({"success":"1"})");
+  for (const std::string& text : sent) {
+    server.Override("/api/survey/cheats/AddDevice", {text});
+    CheatsManager::SubscribeMe();
+    await();
+    EXPECT_FALSE(Preferences::HasKey(CheatsManager::kRegisteredKey)) << text;
+  }
+  sent =
+      Damaged(R"({"success":1,"message":{"idSnapshot":3}})", R"({"success":1,"message":{"idSnapshot":"3"}})");
+  for (const std::string& text : sent) {
+    server.Override("/api/survey/public/AddSnapshot", {text});
+    EXPECT_TRUE(manager->UploadSnapshot(taken)) << text;
+    await();
+    ++calls;
+  }
+  const std::string envelope =
+      R"({"success":1,"message":{"idSnapshot":3,"creationTime":"2030-01-02 03:04:05",)";
+  sent = Damaged(envelope + R"("json":"[]"}})", envelope + R"("json":7}})");
+  // A whole reply whose save is cut short, or no save at all.
+  for (const std::string json : {R"([{\"value\":\"1)", "", "[7]"})
+    sent.push_back(envelope + R"("json":")" + json + "\"}}");
+  for (const std::string& text : sent) {
+    server.Override("/api/survey/public/GetSnapshot", {text});
+    EXPECT_TRUE(CheatsManager::DownloadSnapshot("3")) << text;
+    await();
+    ++calls;
+    EXPECT_EQ(CheatsManager::GetAllSnapShots().size(), history) << text;
+  }
+  for (const std::string& text :
+       Damaged(R"({"success":1,"message":[{"json":"{\"Variables\":[],\"Methods\":[]}"}]})",
+               R"({"success":1,"message":[{"json":"{\"Variables\":7}"}]})")) {
+    Quenlow::Http::WebRequest reply;
+    reply.status = 200;
+    reply.text = text;
+    HttpPasswordRequest::OnSuccessNew(reply, "kiteday");
+    EXPECT_EQ(CheatsManager::GetCheatUses("kiteday"), 0) << text;
+  }
+  EXPECT_EQ(successes, 0);
+  EXPECT_EQ(failures, calls);
+  EXPECT_EQ(SaveManager::MakeBackup(), save);
+  ExpectError("The reply from the testers' server cannot be read");
+  ExpectError("The reply from the code service cannot be read");
+  ExpectError("The snapshot 3 from the testers' server holds no readable save");
 }
 
 }  // namespace
