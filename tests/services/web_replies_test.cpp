@@ -7,11 +7,13 @@
 #include "framework/save/save_manager.h"
 #include "framework/web/http_request_core.h"
 #include "framework/web/reward_response.h"
+#include "platform/clock.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "services/analytics/remote_record.h"
 #include "services/crosspromotion/cross_promotion_state.h"
+#include "services/crosspromotion/promo_pictures.h"
 #include "services/promo/net_state.h"
 #include "support/engine_test.h"
 
@@ -124,6 +126,47 @@ TEST_F(WebRepliesTest, TheTestersServersDamagedRepliesAreFailures) {
   ExpectError("The reply from the testers' server cannot be read");
   ExpectError("The reply from the code service cannot be read");
   ExpectError("The snapshot 3 from the testers' server holds no readable save");
+}
+
+// The list of games is kept for a day, and a picture only until it is shown: damaged in the preferences or on
+// the way, each is told of and costs nothing else, and the list is fetched again rather than read again.
+TEST_F(WebRepliesTest, AKeptListOrAPictureThatDoesNotReadIsToldOf) {
+  Preferences::SetInt("Kept", 5);
+  const std::string today = Clock::Now().ToString(CrossPromotionState::DATE_FORMAT);
+  const std::string list = R"({"games":[{"name":"Tide","slug":"tide"}]})";
+  std::vector<std::pair<std::string, std::string>> kept;
+  for (const std::string& text : Damaged(list, R"({"games":{"name":"Tide"}})"))
+    kept.emplace_back(today, text);
+  for (const std::string& date : {today.substr(0, today.size() / 2), std::string("\x93q\xfa{")})
+    kept.emplace_back(date, list);
+  for (const auto& [date, text] : kept) {
+    Preferences::SetString(CrossPromotionState::LAST_UPDATED_KEY, date);
+    Preferences::SetString(CrossPromotionState::JSON_STRING_KEY, text);
+    Restart();
+    EXPECT_FALSE(CrossPromotionState::games()) << date << " " << text;
+    EXPECT_FALSE(CrossPromotionState::lastUpdated()) << date << " " << text;
+  }
+
+  DevServer server;
+  const std::string png = Picture(2, 2).EncodePng();
+  std::string flipped = png;
+  flipped[flipped.size() / 2] ^= 0x20;
+  std::vector<std::string> pictures = Damaged(png, "GIF89a");
+  pictures.push_back(flipped);
+  for (const std::string& bytes : pictures) {
+    server.Override("/tide.png", {bytes, 200, "image/png"});
+    std::optional<std::optional<Picture>> came;
+    PromoPictures::Download(server.Url("/tide.png"),
+                            [&](const std::optional<Picture>& picture) { came = picture; });
+    Http::WaitForReplies(10);
+    Http::Poll();
+    ASSERT_TRUE(came);
+    EXPECT_FALSE(*came) << bytes;
+  }
+  EXPECT_EQ(Preferences::GetInt("Kept"), 5);
+  ExpectError("The kept list of games cannot be read, and is forgotten");
+  ExpectError("The preference VESK_CROSS_PROMOTION_LAST_UPDATED holds");
+  ExpectError("The picture from http://127.0.0.1");
 }
 
 }  // namespace
