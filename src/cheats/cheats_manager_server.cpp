@@ -106,6 +106,11 @@ void OnDownloaded(const std::string& body) {
   const Snapshot& sent = response.message;
   const std::optional<DateTime> time = DateTime::Parse(sent.creationTime);
   if (response.success != 1 || !time || !state.SHDB) return state.OnDownloadSetFail.Raise();
+  // A save that would never restore is no snapshot to keep.
+  if (!SnapShot::IsReadableSave(sent.json)) {
+    Log::Error("The snapshot {} from the testers' server holds no readable save", sent.idSnapshot);
+    return state.OnDownloadSetFail.Raise();
+  }
   const SnapShot record{.idServer = sent.idSnapshot,
                         .branch = CheatsManager::currentBranchId(),
                         .timestamp = time->Ticks(),

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "cheats/cheats_manager.h"
 #include "cheats/methods/cheat_definitions.h"
 #include "cheats/snapshots/snap_comparison.h"
@@ -282,6 +284,42 @@ TEST_F(SnapshotsTest, DamagedSnapshotFilesAreToldOfAndCostNothingElse) {
   }
   ExpectError("The snapshot history cannot be read");
   ExpectError("SnapShotsToAdd/Broken.txt holds no readable save, and is not imported");
+}
+
+// Seeded cuts and bit flips of a real history and a real save: whatever reads is taken in, and a comparison
+// with either still gives an answer; nothing else changes.
+TEST_F(SnapshotsTest, AFuzzedHistoryOrBackupCostsNothingElse) {
+  SwitchOn();
+  Take();
+  SetShells(42);
+  SaveManager::Serialize();
+  const std::string history = *Files::ReadData("SHDB.txt"), save = SaveManager::MakeBackup();
+  AllowError("cannot be read");
+  AllowError("holds no readable save");
+  std::mt19937 random(14);
+  const auto fuzz = [&](std::string text) {
+    const size_t at = random() % text.size();
+    if (random() % 2)
+      text.resize(at);
+    else
+      text[at] = static_cast<char>(text[at] ^ (1 << (random() % 8)));
+    return text;
+  };
+  for (int round = 0; round < 40; ++round) {
+    Files::WriteData("SHDB.txt", fuzz(history));
+    const std::string backup = fuzz(save);
+    Files::WriteData("SnapShotsToAdd/Fuzzed.txt", backup);
+    CheatsManager::State().SHDB.reset();
+    manager->Init();
+    // Taken in only when it reads whole.
+    EXPECT_EQ(std::ranges::count(Names(), "Fuzzed"), SnapShot::IsReadableSave(backup) ? 1 : 0) << backup;
+    for (const SharedSnapShot& record : CheatsManager::GetAllSnapShots())
+      if (record->name == "Fuzzed") CheatsManager::RemoveSnapshot(record);
+    Files::DeleteData("SnapShotsToAdd/Fuzzed.txt");
+    EXPECT_NO_THROW(ComparisonJson(CompareSaves(backup, save)));
+    EXPECT_NO_THROW(ComparisonJson(CompareSaves(save, backup)));
+    EXPECT_EQ(SaveManager::MakeBackup(), save);
+  }
 }
 
 TEST_F(SnapshotsTest, ComparisonReportsWhatTheSecondSaveChanged) {

@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 #include "engine/core/application.h"
 
+#include <random>
+
 #include "engine/data/describe.h"
+#include "framework/save/stored_list.h"
 #include "framework/save/variable_declarations.h"
 #include "framework/save_fixture.h"
 
@@ -164,6 +167,44 @@ TEST_F(SaveTest, ADamagedSaveIsSetAsideAndWhatIsReadableKept) {
     EXPECT_EQ(kShells.Value(), shells) << sideKey;
     EXPECT_TRUE(Preferences::GetString(sideKey) == text) << sideKey;
   }
+}
+
+// Seeded cuts, bit flips and stray marks in a real save: nothing escapes, every variable still reads, and a
+// text that is not whole is kept beside it.
+TEST_F(SaveTest, AFuzzedSaveIsReadAsFarAsItGoesAndKept) {
+  kShells.SetValue(42);
+  kVisit.SetValue(DateTime(2030, 3, 10, 10, 15, 30));
+  Variable("Speed").SetValueText("2.25");
+  Variable("Motto").SetValueText("tide \"and\" sand");
+  Variable("Secured").SetValueText("True");
+  SaveManager::Serialize();
+  const std::string save = Stored();
+  AllowError("CollectionN_Unreadable_");
+  AllowError("cannot be read");
+  std::mt19937 random(14);
+  int damaged = 0;
+  for (int round = 0; round < 60; ++round) {
+    std::string text = save;
+    const size_t at = random() % text.size();
+    if (round % 3 == 0)
+      text.resize(at);
+    else if (round % 3 == 1)
+      text[at] = static_cast<char>(text[at] ^ (1 << (random() % 8)));
+    else
+      text[at] = "\"[]{},:\\"[random() % 9];
+    Preferences::SetString("CollectionN", text);
+    Restart();
+    for (const char* name : {"Shells", "Speed", "Motto", "Secured", "Visit", "Ratio", "Tint"})
+      EXPECT_NO_THROW(Variable(name).Value()) << text;
+    if (Quenlow::ReroRarededed::StoredList::Read(text).isWhole) continue;
+    ++damaged;
+    const std::vector<std::string> keys = Preferences::Keys();
+    EXPECT_TRUE(std::ranges::any_of(keys, [&](const std::string& key) {
+      return key.starts_with("CollectionN_Unreadable_") && Preferences::GetString(key) == text;
+    })) << text;
+  }
+  // Most such changes break the list somewhere.
+  EXPECT_GT(damaged, 30);
 }
 
 TEST_F(SaveTest, BrokenDefinitionsAreSkippedAndReported) {

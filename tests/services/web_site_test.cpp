@@ -137,6 +137,7 @@ TEST_F(WebSiteTest, ABadPosterGivesWayToTheOfflineCopy) {
     EXPECT_TRUE(poster->usingMemory && poster->hasBeenLoaded);
     EXPECT_TRUE(Stored() == before);
   }
+  ExpectError("The picture from " + game.intersitial + " cannot be read");
 }
 
 TEST_F(WebSiteTest, OnlyWebAddressesAreFetchedOrOpened) {

@@ -116,6 +116,8 @@ TEST_F(Utility, ADamagedDateListKeepsItsLiveDates) {
     EXPECT_TRUE(Preferences::HasKey("Live"));
     EXPECT_EQ(Preferences::Keys().size(), keysLeft);
   }
+  ExpectError("The saved date Missing is missing");
+  ExpectError("The preference Garbled holds \"soon\", which is no date");
 }
 
 TEST_F(Utility, RangesTimesAndVersions) {

@@ -1,3 +1,6 @@
+#include "engine/input/pointer_event.h"
+#include "framework/time/n_time_manager.h"
+#include "platform/preferences.h"
 #include "world/farm/crab_booster.h"
 #include "world/farm/shell_farm_interaction_controller.h"
 #include "world/island_fixture.h"
@@ -34,6 +37,29 @@ TEST_F(FarmTest, TheFarmAndTheCrabsFollowTheBoosterOnceAndOnlyWhileTheyLive) {
   kCrabBooster.SetValue(0);
   kCrabBooster.SetValue(1);
   Frames(2);
+}
+
+// A streak of harvests lengthens the wait up to five hours; a stored streak that no play gives starts from
+// the nearest end, and cannot overflow.
+TEST_F(FarmTest, AStreakOutsideItsRangeWaitsAsItsNearestEnd) {
+  StartAfterTutorial();
+  NSceneManager::ChangeToScene(1, std::vector{1001});
+  Wait(2);
+  Handle<NZukiholmInteractionController> farm = Spawned(1001);
+  ASSERT_TRUE(farm);
+  const struct { int stored, minutes, next; } cases[] = {{2, 120, 3}, {INT_MAX, 300, 5}, {-7, 60, 1}};
+  for (const auto& c : cases) {
+    ShellFarmInteractionController::SetTaps(10);
+    ShellFarmInteractionController::harvestDate.SetValue(NTimeManager::CurrentTime().AddMinutes(-1));
+    ShellFarmInteractionController::lastharvestDate.SetValue(NTimeManager::CurrentTime());
+    Preferences::SetInt("ConcurrentShellFarmTaps", c.stored);
+    farm->SetInteractionState(true);
+    PointerEvent tap;
+    tap.pressedNode = &farm->GetNode();
+    farm->OnPointerClick(tap);
+    EXPECT_EQ(ShellFarmInteractionController::LastCoolDownInMinutes(), c.minutes) << c.stored;
+    EXPECT_EQ(Preferences::GetInt("ConcurrentShellFarmTaps"), c.next) << c.stored;
+  }
 }
 
 }  // namespace

@@ -50,6 +50,12 @@ GameList CrossPromotionState::games() {
   if (!fetched || (Clock::Now() - *fetched).TotalDays() > 1.0) return std::nullopt;
   GameList& list = RunState<Kept>().games;
   if (!list) list = ParseGames(Preferences::GetString(JSON_STRING_KEY));
+  if (!list) {
+    // Only a cache: forgotten, it is fetched again.
+    Log::Error("The kept list of games cannot be read, and is forgotten");
+    Preferences::DeleteKey(LAST_UPDATED_KEY);
+    RunState<Kept>().lastUpdated.reset();
+  }
   return list;
 }
 

@@ -2,10 +2,14 @@
 
 #include "engine/ui/image.h"
 #include "platform/http.h"
+#include "platform/log.h"
 
 void PromoPictures::Download(const std::string& url, Callback<void(const std::optional<Picture>&)> done) {
-  Http::Get(url, [done = std::move(done)](const HttpResponse& reply) {
-    done(reply.Succeeded() ? Picture::DecodePng(reply.text) : std::nullopt);
+  Http::Get(url, [done = std::move(done), url](const HttpResponse& reply) {
+    if (!reply.Succeeded()) return done(std::nullopt);
+    std::optional<Picture> picture = Picture::DecodePng(reply.text);
+    if (!picture) Log::Error("The picture from {} cannot be read", url);
+    done(picture);
   });
 }
 

@@ -79,10 +79,13 @@ void VeskCrossInterstatial::OnPicture(const std::optional<Picture>& downloaded) 
     return;
   }
   Log::Info("No internet conection or couldn't download the image");
+  if (!Preferences::HasKey(kPictureKey)) return;
   const std::string bytes = TextTools::FromBase64(Preferences::GetString(kPictureKey)).value_or("");
   if (const std::optional<Picture> kept = Picture::DecodePng(bytes)) {
     ShowPicture(*kept);
     usingMemory = true;
+  } else {
+    Log::Error("The kept promotion picture cannot be read, and is not shown");
   }
 }
 

@@ -1,5 +1,6 @@
 #include "utility/dates/named_date_store.h"
 
+#include "platform/log.h"
 #include "platform/preferences.h"
 
 OrderedMap<std::string, DateTime>& NamedDateStore::Dates() {
@@ -27,7 +28,9 @@ void NamedDateStore::Load() {
   loaded = true;
   for (size_t index = 0; Preferences::HasKey(IndexKey(index)); ++index) {
     const std::string name = Preferences::GetString(IndexKey(index));
-    Add(name, Preferences::GetString(name));
+    // A kind or text that is no date is told of by the preferences themselves.
+    if (!Preferences::HasKey(name)) Log::Error("The saved date {} is missing, and is dropped", name);
+    if (const auto date = Preferences::GetDate(name); date && !dates.Contains(name)) dates[name] = *date;
   }
 }
 

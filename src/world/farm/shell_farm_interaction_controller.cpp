@@ -46,9 +46,10 @@ int TakeNextCooldown() {
   if ((now - Self::lastharvestDate.Value()).TotalHours() >= kHoursThatEndAStreak)
     Preferences::DeleteKey(kStreakKey);
   Self::lastharvestDate.SetValue(now);
-  const int streak = Preferences::GetInt(kStreakKey);
+  // Past the last cooldown a longer streak changes nothing, so a damaged count cannot overflow.
+  const int streak = std::clamp<int>(Preferences::GetInt(kStreakKey), 0, kStreakCooldowns.size() - 1);
   Preferences::SetInt(kStreakKey, streak + 1);
-  return kStreakCooldowns[std::clamp<int>(streak, 0, kStreakCooldowns.size() - 1)];
+  return kStreakCooldowns[streak];
 }
 
 // A script that the harvest has just started may not have opened its window yet.
