@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "cheats/cheats_manager.h"
 #include "devserver/dev_server.h"
 #include "engine/ui/button.h"
@@ -108,6 +110,34 @@ TEST_F(CodeBoxServerTest, BothServicesHearTheCodeInLowerCaseAndTheRedeemOneHowOf
   EXPECT_EQ(Last(kClaim).at("reward"), "ma%C3%B1ana%20ya");
   EXPECT_EQ(Last(kRedeem).at("key"), "mañana ya");
   EXPECT_EQ(CheatsManager::GetCheatUses("mañana ya"), 0);
+}
+
+TEST_F(CodeBoxServerTest, ADamagedRedeemReplyIsToldOfAndChangesNothing) {
+  const std::string payload =
+      R"({"Variables":[{"idVariable":"3d69df4e-4e87-4b92-b3c0-9a9848945ee3","value":"2","operation":2}]})";
+  const std::string good = R"({"success":1,"message":[{"json":)" + nlohmann::json(payload).dump() + "}]}";
+  // Cut short, of other kinds, random bytes, and a sound reply that carries a damaged cheat.
+  const std::string damaged[] = {
+      good.substr(0, good.size() / 2),
+      R"({"success":"yes","message":{"json":1}})",
+      "\x93q\xfa{\x01\"",
+      "<html>busy</html>",
+      R"({"success":1,"message":[{"json":)" + nlohmann::json(payload.substr(0, 40)).dump() + "}]}",
+      R"({"success":1,"message":[{"json":"{\"Variables\":{\"idVariable\":7}}"}]})"};
+  for (const std::string& text : damaged) {
+    server.Override("/api/survey/public/Redeem", {text, 200, "application/json"});
+    SendAndWait("kiteday");
+    EXPECT_EQ(Var("User", "Days"), 0) << text;
+  }
+  EXPECT_EQ(CheatsManager::GetCheatUses("kiteday"), 0);
+  EXPECT_EQ(ErrorsHolding("The reply from the code service"), std::ssize(damaged));
+  AllowError("The reply from the code service");
+
+  // The same code is still taken once the server mends.
+  server.Override("/api/survey/public/Redeem", {good, 200, "application/json"});
+  SendAndWait("kiteday");
+  EXPECT_EQ(Var("User", "Days"), 2);
+  EXPECT_EQ(CheatsManager::GetCheatUses("kiteday"), 1);
 }
 
 }  // namespace

@@ -402,4 +402,19 @@ TEST_F(SnapshotsTest, ADeviceThatTheServerKnowsCountsAsRegistered) {
   }
 }
 
+TEST_F(SnapshotsTest, ADamagedReplyFromTheServerIsToldOfAndRegistersNothing) {
+  Launch();
+  // Cut short, of other kinds, random bytes.
+  const std::string damaged[] = {R"({"success":1,"mess)", R"({"success":"yes","message":[1]})",
+                                 "\x93q\xfa{\x01\"", "<html>busy</html>"};
+  for (const std::string& text : damaged) {
+    server.Override("/api/survey/cheats/AddDevice", {text, 200, "application/json"});
+    CheatsManager::SubscribeMe();
+    AwaitReply();
+    EXPECT_FALSE(Preferences::HasKey("dUIToServer")) << text;
+  }
+  EXPECT_EQ(ErrorsHolding("the testers' server"), std::ssize(damaged));
+  AllowError("the testers' server");
+}
+
 }  // namespace
