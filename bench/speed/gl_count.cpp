@@ -30,10 +30,10 @@ F Real(const char* name) {
   return get ? reinterpret_cast<F>(get(reinterpret_cast<const unsigned char*>(name))) : nullptr;
 }
 
-// The calling thread's processor time, so that a busy machine taking the processor away costs nothing.
+// Wall time, so that a call that waits for the driver's own threads counts as the driver's.
 double ThreadSeconds() {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 

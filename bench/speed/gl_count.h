@@ -6,6 +6,6 @@
 struct GlCounts {
   int64_t drawCalls = 0;
   int64_t swaps = 0;
-  // Of the threads that called it, on the processor.
+  // Wall time inside its calls, on whichever thread made them.
   double driverSeconds = 0;
 };

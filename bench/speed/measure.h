@@ -24,12 +24,13 @@ void Report(std::string_view name, double value);
 
 // What a frame cost, from the differences of the counters on either side of it.
 struct FrameCost {
-  // Wall time, and the main thread's time on the processor, part of it inside OpenGL.
+  // Wall time, the main thread's time on the processor, and the wall time spent inside OpenGL.
   double seconds = 0, threadSeconds = 0, driverSeconds = 0;
   int64_t drawCalls = 0, allocations = 0;
 
-  // The main thread's own work.
-  double OwnSeconds() const { return threadSeconds - driverSeconds; }
+  // The main thread's own time, waits for the game's workers included: a page still being decoded stalls the
+  // frame as surely as decoding it here. Wall time, so measure on a quiet machine.
+  double OwnSeconds() const { return seconds - driverSeconds; }
 };
 
 class FrameMeter {
