@@ -19,6 +19,10 @@ class Picture {
   Picture() = default;
   Picture(int width, int height, Pixel fill = {});
 
+  // Readies the PNG library, which the first picture otherwise waits for. Throws, naming it, if it is
+  // missing.
+  static void LoadCodec();
+  // These throw only if the PNG library is missing.
   static std::optional<Picture> DecodePng(std::string_view bytes);
   static std::optional<Picture> Load(const std::filesystem::path& file);
   // Empty for an empty picture.

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 
 #include <cstring>
+#include <future>
 #include <random>
 
 #include "platform/clock.h"
@@ -12,6 +13,7 @@
 #include "platform/guid.h"
 #include "platform/http.h"
 #include "platform/input_event.h"
+#include "platform/picture.h"
 #include "platform/preferences.h"
 #include "platform/quit_signals.h"
 #include "platform/random.h"
@@ -78,8 +80,11 @@ void Platform::Open(const PlatformOptions& options) {
   // With the start time mixed in, a seeded restart does not hand out the same GUIDs again.
   if (options.seed) Guid::Seed(*options.seed ^ options.virtualStart.value_or(DateTime()).Ticks());
 
+  // The PNG library loads while the window is made, which leaves the processor free for it.
+  std::future<void> pictures = std::async(std::launch::async, Picture::LoadCodec);
   Window::Open(options.headless, options.viewSize, options.vsync);
   Preferences::Open(Files::DataFolder());
+  pictures.get();
 }
 
 Platform::~Platform() {
