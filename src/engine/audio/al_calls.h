@@ -11,6 +11,7 @@
 // made every start wait, though the speakers open only with the first sound.
 struct AlCalls {
   SharedLibrary library{"libopenal.so.1"};
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the name is also the member's, which takes no parentheses.
 #define ZUKI_AL_CALL(name) decltype(&::name) name = library.Find<decltype(::name)>(#name)
   ZUKI_AL_CALL(alBufferData);
   ZUKI_AL_CALL(alDeleteBuffers);
