@@ -67,6 +67,21 @@ Figures Best(const std::string& program, const std::vector<std::string>& argumen
   return best;
 }
 
+// Only the start, a few more times: the best and the median of each, and their ratio.
+void CompareStarts() {
+  constexpr int kStarts = 7;
+  std::vector<double> bare, game;
+  for (int round = 0; round < kStarts; ++round) {
+    bare.push_back(Measure(ZUKI_BARE, {})["first_frame_ms"]);
+    game.push_back(Measure(ZUKI_START, {})["first_frame_ms"]);
+  }
+  std::ranges::sort(bare);
+  std::ranges::sort(game);
+  for (auto [what, at] : {std::pair{"best", 0}, {"median", kStarts / 2}})
+    fmt::print("first frame on screen, {:<6} of {}: {:.1f} ms / bare {:.1f} ms = {:.2f}x\n", what, kStarts,
+               game[at], bare[at], game[at] / bare[at]);
+}
+
 struct Row {
   std::string what, measured, target;
   bool passes;
@@ -94,8 +109,8 @@ void PrintPlaces(Figures& places, Figures& drawn) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  if (argc > 1) {
-    const std::string run = argc > 2 ? argv[2] : "";
+  if (argc > 2) {
+    const std::string run = argv[2];
     if (run == "play" && argc == 5)
       RunPlay(argv[3], std::string(argv[4]) == "busiest");
     else if (run == "minimised")
@@ -112,6 +127,8 @@ int main(int argc, char** argv) try {
   const std::string self = "/proc/self/exe";
   const std::string game = std::filesystem::read_symlink(self).string();
 
+  if (argc == 2 && std::string(argv[1]) != "start") throw std::runtime_error("usage: zukiholm-speed [start]");
+  if (argc == 2) return CompareStarts(), 0;
   fmt::print(stderr, "The bare loop, then the game's start, {} times each\n", kRounds);
   Figures bare = Best(ZUKI_BARE, {});
   Figures start = Best(ZUKI_START, {});

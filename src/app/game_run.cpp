@@ -10,7 +10,6 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/local_notifications.h"
-#include "platform/picture.h"
 #include "services/privacy/ccpa.h"
 
 namespace {
@@ -28,7 +27,6 @@ GameRun::GameRun(const PlatformOptions& options, const std::string& scene) : pla
   const std::string first = scene.empty() ? Scenes::NameOf(0) : scene;
   if (first.empty()) throw StartError("The game's resources are not in " + Files::ResourceFolder().string());
   if (!Resources::Load<Node>("Scenes/" + first)) throw StartError("There is no scene called " + first);
-  if (auto icon = Picture::Load(Files::ResourceFolder() / "icon/window.png")) Window::SetIcon(*icon);
   DisableAnalyticsOnStartup::OnRuntimeMethodLoad();
   Scenes::Load(first);
 }

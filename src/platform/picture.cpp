@@ -5,8 +5,27 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "platform/shared_library.h"
 
 namespace {
+
+// Loaded when the start asks, beside the window's making: linked, it and the formats it brings made the start
+// wait.
+struct PngCalls {
+  // Its set-up is not safe on two threads at once; here it runs once, under the static's guard.
+  PngCalls() { init(IMG_INIT_PNG); }
+
+  SharedLibrary library{"libSDL2_image-2.0.so.0"};
+  decltype(&::IMG_Init) init = library.Find<decltype(::IMG_Init)>("IMG_Init");
+  decltype(&::IMG_LoadPNG_RW) load = library.Find<decltype(::IMG_LoadPNG_RW)>("IMG_LoadPNG_RW");
+  decltype(&::IMG_SavePNG_RW) save = library.Find<decltype(::IMG_SavePNG_RW)>("IMG_SavePNG_RW");
+};
+
+// Any thread may be first: the others wait for it.
+const PngCalls& Png() {
+  static const PngCalls calls;
+  return calls;
+}
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -27,12 +46,12 @@ Picture::Picture(int width, int height, Pixel fill) {
   pixels.assign(static_cast<size_t>(width) * height, fill);
 }
 
-void Picture::PrepareDecoding() { IMG_Init(IMG_INIT_PNG); }
+void Picture::LoadCodec() { Png(); }
 
 std::optional<Picture> Picture::DecodePng(std::string_view bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return std::nullopt;
-  Surface surface = Own(IMG_LoadPNG_RW(stream));
+  Surface surface = Own(Png().load(stream));
   SDL_RWclose(stream);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -57,7 +76,7 @@ std::string Picture::EncodePng() const {
   SDL_RWops stream{};
   stream.write = AppendToText;
   stream.hidden.unknown.data1 = &bytes;
-  return surface && IMG_SavePNG_RW(surface.get(), &stream, 0) == 0 ? bytes : "";
+  return surface && Png().save(surface.get(), &stream, 0) == 0 ? bytes : "";
 }
 
 bool Picture::Save(const std::filesystem::path& file) const {

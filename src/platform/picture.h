@@ -19,9 +19,10 @@ class Picture {
   Picture() = default;
   Picture(int width, int height, Pixel fill = {});
 
-  // Decoding is safe on any thread once this has run on the main one, which the first decoding there also
-  // does.
-  static void PrepareDecoding();
+  // Readies the PNG library, which the first picture otherwise waits for; decoding is then safe on any
+  // thread. Throws, naming it, if it is missing.
+  static void LoadCodec();
+  // These throw only if the PNG library is missing.
   static std::optional<Picture> DecodePng(std::string_view bytes);
   static std::optional<Picture> Load(const std::filesystem::path& file);
   // Empty for an empty picture.

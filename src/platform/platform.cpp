@@ -4,6 +4,7 @@
 #include <sys/file.h>
 
 #include <cstring>
+#include <future>
 #include <random>
 
 #include "platform/clock.h"
@@ -12,6 +13,7 @@
 #include "platform/guid.h"
 #include "platform/http.h"
 #include "platform/input_event.h"
+#include "platform/picture.h"
 #include "platform/preferences.h"
 #include "platform/quit_signals.h"
 #include "platform/random.h"
@@ -78,8 +80,15 @@ void Platform::Open(const PlatformOptions& options) {
   // With the start time mixed in, a seeded restart does not hand out the same GUIDs again.
   if (options.seed) Guid::Seed(*options.seed ^ options.virtualStart.value_or(DateTime()).Ticks());
 
+  // The PNG library loads, and the icon decodes, while the window is made: that leaves the processor free.
+  const fs::path iconFile = options.headless ? fs::path() : Files::ResourceFolder() / "icon/window.png";
+  std::future<std::optional<Picture>> icon = std::async(std::launch::async, [&iconFile] {
+    Picture::LoadCodec();
+    return iconFile.empty() ? std::nullopt : Picture::Load(iconFile);
+  });
   Window::Open(options.headless, options.viewSize, options.vsync);
   Preferences::Open(Files::DataFolder());
+  if (std::optional<Picture> picture = icon.get()) Window::SetIcon(std::move(*picture));
 }
 
 Platform::~Platform() {

@@ -1,5 +1,11 @@
+#include <chrono>
+#include <future>
+
+#include "engine/audio/sound_device.h"
 #include "engine/audio/sound_source.h"
+#include "engine/audio/sound_system.h"
 #include "engine/core/frame_time.h"
+#include "platform/run_state.h"
 #include "support/ears.h"
 #include "support/engine_test.h"
 
@@ -91,6 +97,29 @@ TEST_P(PlaybackTest, AnUnreadableClipIsReportedAndEnds) {
   SoundSource& source = Source("{clip: {KAZOO: sfx/kazoo}, loop: true, playOnEnable: true}");
   Frames();
   EXPECT_EQ(source.Clip().Name(), "KAZOO");
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+// The speakers open on a thread of their own: nothing asked for meanwhile may be lost or cut short.
+TEST_F(SoundTest, SoundsWaitAtTheirStartWhileTheSpeakersOpen) {
+  std::promise<void> open;
+  std::shared_future<void> opened = open.get_future().share();
+  RunState<SoundSystem>().UseSpeakers([opened] {
+    opened.wait();
+    return std::unique_ptr<SoundDevice>();
+  });
+  SoundSource& source = Source("{clip: sfx/gulp, playOnEnable: true}");
+  Frames(60);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_EQ(source.Time(), 0);
+
+  open.set_value();
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (source.Time() == 0 && std::chrono::steady_clock::now() < giveUp) Frames();
+  EXPECT_NEAR(source.Time(), 1 / 60.0, 0.001);
+  Frames(22);
+  EXPECT_TRUE(source.IsPlaying());
+  Frames(2);
   EXPECT_FALSE(source.IsPlaying());
 }
 

@@ -1,7 +1,6 @@
 #include "engine/audio/sound_stream.h"
 
-#include <AL/al.h>
-#include <AL/alext.h>
+#include "engine/audio/al_calls.h"
 
 #include <cmath>
 #include <utility>
@@ -16,7 +15,7 @@ constexpr int kChunksPerFeed = 2;
 
 int Query(ALuint source, ALenum property) {
   ALint value = 0;
-  alGetSourcei(source, property, &value);
+  Al()->alGetSourcei(source, property, &value);
   return value;
 }
 
@@ -24,19 +23,19 @@ int Query(ALuint source, ALenum property) {
 
 SoundStream::SoundStream(VorbisReader opened, double startSeconds) : reader(std::move(opened)) {
   if (startSeconds > 0) reader.Seek(startSeconds);
-  alGenSources(1, &source);
-  alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+  Al()->alGenSources(1, &source);
+  Al()->alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
 }
 
 SoundStream::~SoundStream() {
-  alDeleteSources(1, &source);
-  for (const Chunk& chunk : queue) alDeleteBuffers(1, &chunk.buffer);
+  Al()->alDeleteSources(1, &source);
+  for (const Chunk& chunk : queue) Al()->alDeleteBuffers(1, &chunk.buffer);
 }
 
 void SoundStream::Shape(float gain, float pitch, float pan) {
-  alSourcef(source, AL_GAIN, gain);
-  alSourcef(source, AL_PITCH, pitch);
-  alSource3f(source, AL_POSITION, pan, 0, -std::sqrt(std::max(0.0f, 1 - pan * pan)));
+  Al()->alSourcef(source, AL_GAIN, gain);
+  Al()->alSourcef(source, AL_PITCH, pitch);
+  Al()->alSource3f(source, AL_POSITION, pan, 0, -std::sqrt(std::max(0.0f, 1 - pan * pan)));
 }
 
 void SoundStream::Feed(bool loop) {
@@ -44,10 +43,10 @@ void SoundStream::Feed(bool loop) {
   // before.
   const bool running = Query(source, AL_SOURCE_STATE) == AL_PLAYING;
   for (int played = Query(source, AL_BUFFERS_PROCESSED); played > 0; --played) DropOldestChunk();
-  if (!running) alSourceRewind(source);
+  if (!running) Al()->alSourceRewind(source);
 
   for (int fed = 0; fed < kChunksPerFeed && queue.size() < kMostChunks; ++fed) QueueChunk(loop);
-  if (!running && !queue.empty()) alSourcePlay(source);
+  if (!running && !queue.empty()) Al()->alSourcePlay(source);
 }
 
 double SoundStream::TakePlayedSeconds() {
@@ -74,17 +73,17 @@ void SoundStream::QueueChunk(bool loop) {
   if (filled == 0) return;
 
   Chunk chunk{.frames = static_cast<int64_t>(filled) / reader.Channels()};
-  alGenBuffers(1, &chunk.buffer);
-  alBufferData(chunk.buffer, reader.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-               static_cast<ALsizei>(filled * sizeof(int16_t)), reader.Rate());
-  alSourceQueueBuffers(source, 1, &chunk.buffer);
+  Al()->alGenBuffers(1, &chunk.buffer);
+  Al()->alBufferData(chunk.buffer, reader.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                     samples.data(), static_cast<ALsizei>(filled * sizeof(int16_t)), reader.Rate());
+  Al()->alSourceQueueBuffers(source, 1, &chunk.buffer);
   queue.push_back(chunk);
 }
 
 void SoundStream::DropOldestChunk() {
   Chunk& chunk = queue.front();
-  alSourceUnqueueBuffers(source, 1, &chunk.buffer);
-  alDeleteBuffers(1, &chunk.buffer);
+  Al()->alSourceUnqueueBuffers(source, 1, &chunk.buffer);
+  Al()->alDeleteBuffers(1, &chunk.buffer);
   droppedFrames += chunk.frames;
   queue.pop_front();
 }

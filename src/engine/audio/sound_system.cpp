@@ -6,7 +6,9 @@
 #include "platform/window.h"
 
 SoundSystem::SoundSystem() = default;
-SoundSystem::~SoundSystem() = default;
+SoundSystem::~SoundSystem() {
+  if (opening.valid()) opening.wait();
+}
 
 std::shared_ptr<Playback> SoundSystem::Start(Playback playback) {
   auto started = std::make_shared<Playback>(std::move(playback));
@@ -16,6 +18,7 @@ std::shared_ptr<Playback> SoundSystem::Start(Playback playback) {
 }
 
 void SoundSystem::UseLoopback(MixListener listener) {
+  if (opening.valid()) opening.get();
   ChangeDevice(nullptr);
   triedSpeakers = true;
   mixListener = std::move(listener);
@@ -24,19 +27,28 @@ void SoundSystem::UseLoopback(MixListener listener) {
   if (!device) Log::Error("Cannot open the loopback sound device");
 }
 
+void SoundSystem::UseSpeakers(Opener open) {
+  if (opening.valid()) opening.get();
+  ChangeDevice(nullptr);
+  mixListener = nullptr;
+  triedSpeakers = false;
+  openSpeakers = std::move(open);
+}
+
 void SoundSystem::Update(double realSeconds) {
   std::erase_if(voices, [](const Voice& voice) {
     const auto playback = voice.playback.lock();
     return !playback || playback->ended;
   });
-  if (!voices.empty()) KeepSpeakers();
+  if (!voices.empty() && !KeepSpeakers()) return;
 
   for (Voice& voice : voices) Feed(voice, *voice.playback.lock());
   if (device && mixListener) RenderLoopback(realSeconds);
   for (Voice& voice : voices) Advance(voice, *voice.playback.lock(), realSeconds);
 }
 
-void SoundSystem::SetPaused(bool paused) {
+void SoundSystem::SetPaused(bool now) {
+  paused = now;
   if (device && !mixListener) device->SetPaused(paused);
 }
 
@@ -45,15 +57,22 @@ void SoundSystem::ChangeDevice(std::unique_ptr<SoundDevice> next) {
   device = std::move(next);
 }
 
-void SoundSystem::KeepSpeakers() {
+bool SoundSystem::KeepSpeakers() {
+  if (opening.valid()) {
+    if (opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    ChangeDevice(opening.get());
+    if (!device) Log::Info("No sound device; playing silently");
+    if (device && paused) device->SetPaused(true);
+    return true;
+  }
   if (device && !device->IsConnected()) {
     ChangeDevice(nullptr);
     triedSpeakers = false;
   }
-  if (triedSpeakers || Window::IsHeadless()) return;
+  if (triedSpeakers || (!openSpeakers && Window::IsHeadless())) return true;
   triedSpeakers = true;
-  ChangeDevice(SoundDevice::OpenSpeakers());
-  if (!device) Log::Info("No sound device; playing silently");
+  opening = std::async(std::launch::async, openSpeakers ? openSpeakers : SoundDevice::OpenSpeakers);
+  return false;
 }
 
 void SoundSystem::Feed(Voice& voice, Playback& playback) {

@@ -9,7 +9,7 @@
 // pixels held at once.
 struct DecodeWorker {
   DecodeWorker() {
-    Picture::PrepareDecoding();
+    Picture::LoadCodec();
     thread = std::thread(&DecodeWorker::Work, this);
   }
 
