@@ -135,6 +135,8 @@ int main(int argc, char** argv) try {
   fmt::print(stderr, "Every place, drawn and not\n");
   Figures drawn = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/places.play", "busiest"});
   Figures places = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/places.play", "busiest"}, false);
+  fmt::print(stderr, "Every place and what a player opens, drawn\n");
+  Figures scenes = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/scenes.play", "-"});
   fmt::print(stderr, "The tutorial\n");
   Figures tutorial = Measure(game, {"play", ZUKI_PLAY_SCRIPTS "/tutorial.play", "-"}, false);
   fmt::print(stderr, "The journey\n");
@@ -142,7 +144,8 @@ int main(int argc, char** argv) try {
   fmt::print(stderr, "Minimised\n");
   Figures minimised = Measure(game, {"minimised"});
 
-  // The main thread's figures come from the run without pixels, the frame rate and memory from the drawn one.
+  // The main thread's figures come from the run without pixels, the frame rate from the drawn one, and memory
+  // from the drawn run that also opens the menu's popups and pastimes.
   const int busiest = static_cast<int>(places["busiest"]);
   const auto at = [&](Figures& figures, const char* figure) {
     return figures[fmt::format("place{}_{}", busiest, figure)];
@@ -152,7 +155,7 @@ int main(int argc, char** argv) try {
     if (places[fmt::format("place{}_draw_calls", id)] > mostCalls.second)
       mostCalls = {id, places[fmt::format("place{}_draw_calls", id)]};
   const double startRatio = start["first_frame_ms"] / bare["first_frame_ms"];
-  const double extraMb = drawn["peak_mb"] - bare["peak_mb"];
+  const double extraMb = scenes["peak_mb"] - bare["peak_mb"];
   const double changeMs = std::max({places["change_ms"], tutorial["change_ms"], journey["change_ms"]});
   const double minimisedPercent = minimised["core_percent"];
   std::vector<Row> rows{
@@ -160,8 +163,8 @@ int main(int argc, char** argv) try {
        fmt::format("{:.0f} ms / bare {:.0f} ms = {:.2f}x", start["first_frame_ms"], bare["first_frame_ms"],
                    startRatio),
        "1.3x", startRatio <= 1.3},
-      {"peak memory after visiting all places",
-       fmt::format("{:.0f} MB - bare {:.0f} MB = {:.0f} MB", drawn["peak_mb"], bare["peak_mb"], extraMb),
+      {"peak memory after visiting all scenes",
+       fmt::format("{:.0f} MB - bare {:.0f} MB = {:.0f} MB", scenes["peak_mb"], bare["peak_mb"], extraMb),
        "+100 MB", extraMb <= 100},
       {fmt::format("busiest place ({}), main thread", busiest),
        fmt::format("{:.3f} ms a frame", at(places, "own_ms")), "0.5 ms", at(places, "own_ms") <= 0.5},
