@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/painter.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_view.h"
 #include "engine/render/texture.h"
@@ -287,6 +288,18 @@ TEST_F(PrefetchTest, APageAskedForBeforeItIsDecodedWaitsForTheSamePixels) {
     EXPECT_EQ(Screen::Capture().At(size.width / 2, size.height / 2), wanted);
     view.GetNode().Destroy();
   }
+}
+
+TEST_F(PrefetchTest, APictureNeededBeforeTheWorkerReachesItDoesNotWaitBehindTheOthers) {
+  std::vector<std::shared_ptr<PictureDecoding>> ahead;
+  for (int i = 0; i < 12; ++i) ahead.push_back(PictureDecoding::Start(art.Path() / "atlas/noise.png"));
+  const std::optional<Picture> page = PictureDecoding::Start(art.Path() / "atlas/page.png")->Take();
+  const std::optional<Picture> alone = Picture::Load(art.Path() / "atlas/page.png");
+  ASSERT_TRUE(page && alone);
+  EXPECT_EQ(*page, *alone);
+  EXPECT_LT(std::ranges::count_if(ahead, [](const auto& decoding) { return decoding->IsDone(); }), 12);
+  // Those ahead still come out whole.
+  EXPECT_EQ(ahead.back()->Take()->Width(), 1024);
 }
 
 TEST_F(PrefetchTest, AMissingPageIsOneErrorAndNoCrash) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <thread>
+#include <utility>
 
 #include "platform/run_state.h"
 
@@ -40,7 +41,7 @@ struct DecodeWorker {
       if (closing) return;
       const std::shared_ptr<PictureDecoding> decoding = queue.front().lock();
       queue.pop_front();
-      if (!decoding) continue;
+      if (!decoding || !decoding->Claim()) continue;
       lock.unlock();
       decoding->Finish(Picture::Load(decoding->File()));
       lock.lock();
@@ -66,9 +67,15 @@ bool PictureDecoding::IsDone() {
 }
 
 std::optional<Picture> PictureDecoding::Take() {
+  if (Claim()) Finish(Picture::Load(file));
   std::unique_lock lock(mutex);
   finished.wait(lock, [&] { return done; });
   return std::move(picture);
+}
+
+bool PictureDecoding::Claim() {
+  const std::lock_guard lock(mutex);
+  return !std::exchange(started, true);
 }
 
 void PictureDecoding::Finish(std::optional<Picture> decoded) {

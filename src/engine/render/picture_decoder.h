@@ -10,7 +10,8 @@
 
 // A picture file that a worker thread decodes, so that the main thread only waits if it needs the pixels
 // before they are ready. Files are taken in the order they were asked for; one whose decoding is dropped
-// before the worker reaches it is skipped.
+// before the worker reaches it is skipped, and one needed before the worker reaches it is decoded by whoever
+// needs it, rather than waiting behind the others.
 class PictureDecoding {
  public:
   static std::shared_ptr<PictureDecoding> Start(std::filesystem::path file);
@@ -23,11 +24,13 @@ class PictureDecoding {
  private:
   friend struct DecodeWorker;
   explicit PictureDecoding(std::filesystem::path file) : file(std::move(file)) {}
+  // True for the one caller that is to decode it.
+  bool Claim();
   void Finish(std::optional<Picture> decoded);
 
   const std::filesystem::path file;
   std::mutex mutex;
   std::condition_variable finished;
-  bool done = false;
+  bool started = false, done = false;
   std::optional<Picture> picture;
 };
