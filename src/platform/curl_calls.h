@@ -13,8 +13,7 @@ struct CurlCalls {
   ~CurlCalls();
 
   SharedLibrary library;
-#define ZUKI_CURL_CALL(name) \
-  decltype(&::curl_##name) name = library.Find<decltype(::curl_##name)>("curl_" #name)
+#define ZUKI_CURL_CALL(name) ZUKI_LIBRARY_CALL(name, curl_##name)
   ZUKI_CURL_CALL(global_init);
   ZUKI_CURL_CALL(global_cleanup);
   ZUKI_CURL_CALL(easy_init);

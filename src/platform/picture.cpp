@@ -16,9 +16,9 @@ struct PngCalls {
   PngCalls() { init(IMG_INIT_PNG); }
 
   SharedLibrary library{"libSDL2_image-2.0.so.0"};
-  decltype(&::IMG_Init) init = library.Find<decltype(::IMG_Init)>("IMG_Init");
-  decltype(&::IMG_LoadPNG_RW) load = library.Find<decltype(::IMG_LoadPNG_RW)>("IMG_LoadPNG_RW");
-  decltype(&::IMG_SavePNG_RW) save = library.Find<decltype(::IMG_SavePNG_RW)>("IMG_SavePNG_RW");
+  ZUKI_LIBRARY_CALL(init, IMG_Init);
+  ZUKI_LIBRARY_CALL(load, IMG_LoadPNG_RW);
+  ZUKI_LIBRARY_CALL(save, IMG_SavePNG_RW);
 };
 
 // Any thread may be first: the others wait for it.

@@ -27,3 +27,10 @@ class SharedLibrary {
   std::string name;
   void* handle = nullptr;
 };
+
+// A member of a table of calls that holds the library's function `symbol`, looked up as the table is made;
+// the table keeps its SharedLibrary in a member called `library`, declared first.
+// NOLINTBEGIN(bugprone-macro-parentheses): `member` names a member, which takes no parentheses.
+#define ZUKI_LIBRARY_CALL(member, symbol) \
+  decltype(&::symbol) member = library.Find<decltype(::symbol)>(#symbol)
+// NOLINTEND(bugprone-macro-parentheses)

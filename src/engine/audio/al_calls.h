@@ -11,8 +11,7 @@
 // made every start wait, though the speakers open only with the first sound.
 struct AlCalls {
   SharedLibrary library{"libopenal.so.1"};
-// NOLINTNEXTLINE(bugprone-macro-parentheses): the name is also the member's, which takes no parentheses.
-#define ZUKI_AL_CALL(name) decltype(&::name) name = library.Find<decltype(::name)>(#name)
+#define ZUKI_AL_CALL(name) ZUKI_LIBRARY_CALL(name, name)
   ZUKI_AL_CALL(alBufferData);
   ZUKI_AL_CALL(alDeleteBuffers);
   ZUKI_AL_CALL(alDeleteSources);

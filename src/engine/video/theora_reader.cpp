@@ -18,7 +18,7 @@ constexpr long kReadSize = 16 * 1024;
 // Loaded with the first film: linked, the decoder and the drawing libraries it brings made every start wait.
 struct TheoraCalls {
   SharedLibrary library{"libtheoradec.so.1"};
-#define ZUKI_THEORA_CALL(name) decltype(&::th_##name) name = library.Find<decltype(::th_##name)>("th_" #name)
+#define ZUKI_THEORA_CALL(name) ZUKI_LIBRARY_CALL(name, th_##name)
   ZUKI_THEORA_CALL(info_init);
   ZUKI_THEORA_CALL(info_clear);
   ZUKI_THEORA_CALL(comment_init);
