@@ -5,7 +5,7 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
-foreach(library sdl2 SDL2_image raqm freetype2 openal vorbisfile ogg theoradec sqlite3 uuid libmd libcurl
+foreach(library sdl2 SDL2_image raqm freetype2 openal vorbisfile ogg theoradec sqlite3 uuid libmd libzstd libcurl
         yaml-cpp librsvg-2.0 expat cpp-httplib)
   pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET ${library})
 endforeach()

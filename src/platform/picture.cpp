@@ -63,11 +63,6 @@ std::optional<Picture> Picture::DecodePng(std::string_view bytes) {
   return picture;
 }
 
-std::optional<Picture> Picture::Load(const std::filesystem::path& file) {
-  std::optional<std::string> bytes = Files::Read(file);
-  return bytes ? DecodePng(*bytes) : std::nullopt;
-}
-
 std::string Picture::EncodePng() const {
   if (IsEmpty()) return "";
   Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Data()), width, height, 32,

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/window.h"
+
 struct Pixel {
   uint8_t r = 0, g = 0, b = 0, a = 0;
 
@@ -24,10 +26,20 @@ class Picture {
   static void LoadCodec();
   // These throw only if the PNG library is missing.
   static std::optional<Picture> DecodePng(std::string_view bytes);
+  // Either form, told apart by its first bytes.
   static std::optional<Picture> Load(const std::filesystem::path& file);
+  // From the file's first bytes alone; nothing if it is neither form.
+  static PixelSize SizeOf(const std::filesystem::path& file);
   // Empty for an empty picture.
   std::string EncodePng() const;
   bool Save(const std::filesystem::path& file) const;
+
+  // The cooked art's own form: the pixels as they are in memory, compressed. It decodes many times faster
+  // than PNG and is smaller, so that art shown for the first time costs the frame little. `effort` trades the
+  // time to make it for its size.
+  static std::optional<Picture> DecodePacked(std::string_view bytes);
+  std::string EncodePacked(int effort = kPackedEffort) const;
+  static constexpr int kPackedEffort = 12;
 
   int Width() const { return width; }
   int Height() const { return height; }

@@ -59,7 +59,7 @@ class AtlasTest : public testing::Test {
   Pixel PixelOf(const std::string& name, int x, int y, bool half = false) {
     const Entry& entry = index.at(name);
     const int divisor = half ? 2 : 1;
-    const Picture page = Picture::Load(atlas / (entry.page + (half ? ".half.png" : ".png"))).value();
+    const Picture page = Picture::Load(atlas / (entry.page + (half ? ".half.pixels" : ".pixels"))).value();
     return page.At(entry.box.x / divisor + x, entry.box.y / divisor + y);
   }
 
@@ -100,7 +100,7 @@ TEST_F(AtlasTest, EachPartOfASheetIsDrawnAloneAndCroppedToItsInk) {
 TEST_F(AtlasTest, AChangeRedrawsOnlyItsOwnFileAndPages) {
   for (const char* name : {"ui/a", "ui/b", "sea/c", "old/d"}) Put(name, Square("red"));
   Cook();
-  const std::string sea = Fingerprint(atlas / "sea-0.png");
+  const std::string sea = Fingerprint(atlas / "sea-0.pixels");
   std::map<std::filesystem::path, std::string> rasters;
   for (const auto& file : std::filesystem::directory_iterator(folder.Path() / "cache/rasters"))
     rasters[file] = Fingerprint(file);
@@ -110,14 +110,14 @@ TEST_F(AtlasTest, AChangeRedrawsOnlyItsOwnFileAndPages) {
   Cook();
   EXPECT_EQ(PixelOf("ui/a", 0, 0), (Pixel{0, 0, 255, 255}));
   EXPECT_EQ(PixelOf("ui/b", 7, 7), (Pixel{255, 0, 0, 255}));
-  EXPECT_EQ(Fingerprint(atlas / "sea-0.png"), sea);
+  EXPECT_EQ(Fingerprint(atlas / "sea-0.pixels"), sea);
   std::erase_if(rasters, [](const auto& raster) { return Fingerprint(raster.first) != raster.second; });
   EXPECT_EQ(rasters.size(), 2u);
 
-  std::filesystem::remove(atlas / "sea-0.half.png");
+  std::filesystem::remove(atlas / "sea-0.half.pixels");
   Cook();
-  EXPECT_THAT(FilesUnder(atlas),
-              ElementsAre("index.txt", "sea-0.half.png", "sea-0.png", "ui-0.half.png", "ui-0.png"));
+  EXPECT_THAT(FilesUnder(atlas), ElementsAre("index.txt", "sea-0.half.pixels", "sea-0.pixels",
+                                             "ui-0.half.pixels", "ui-0.pixels"));
 }
 
 TEST_F(AtlasTest, FaultyArtIsNamedWithItsLine) {

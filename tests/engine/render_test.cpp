@@ -66,8 +66,8 @@ class RenderTest : public EngineTest {
                  "white page 4 4 100 100 100 100 0.5 0.5 0 0 0 0\n"
                  "frame page 128 4 100 100 100 100 0 0 20 20 20 20\n"
                  "probe page 260 4 100 100 100 100 0.5 0.5 0 0 0 0\n");
-    page.Save(art.Path() / "atlas/page.png");
-    half.Save(art.Path() / "atlas/page.half.png");
+    Files::Write(art.Path() / "atlas/page.pixels", page.EncodePacked());
+    Files::Write(art.Path() / "atlas/page.half.pixels", half.EncodePacked());
     Files::SetResourceFolder(art.Path());
     camera.GetNode().SetPosition({0, 0, -27});
   }
@@ -262,6 +262,7 @@ class PrefetchTest : public RenderTest {
         noise.At(x, y) = {static_cast<uint8_t>(state >> 24), static_cast<uint8_t>(state >> 16), 0, 255};
       }
     noise.Save(art.Path() / "atlas/noise.png");
+    Files::Write(art.Path() / "atlas/noise.pixels", noise.EncodePacked());
     Files::Write(art.Path() / "atlas/reach.txt",
                  "Scene/Probe noise page\n"
                  "Scene/Ghost ghost page\n");
@@ -277,7 +278,8 @@ TEST_F(PrefetchTest, APageAskedForBeforeItIsDecodedWaitsForTheSamePixels) {
     SCOPED_TRACE(size.height);
     Window::Open(true, PixelSize{540, 960}, false);
     const auto slow = Texture::FromFile(art.Path() / "atlas/noise.png");
-    const auto page = Texture::FromFile(art.Path() / "atlas/page.png", art.Path() / "atlas/page.half.png");
+    const auto page =
+        Texture::FromFile(art.Path() / "atlas/page.pixels", art.Path() / "atlas/page.half.pixels");
     slow->Prefetch();
     page->Prefetch();
     Window::Open(true, size, false);
@@ -293,8 +295,8 @@ TEST_F(PrefetchTest, APageAskedForBeforeItIsDecodedWaitsForTheSamePixels) {
 TEST_F(PrefetchTest, APictureNeededBeforeTheWorkerReachesItDoesNotWaitBehindTheOthers) {
   std::vector<std::shared_ptr<PictureDecoding>> ahead;
   for (int i = 0; i < 12; ++i) ahead.push_back(PictureDecoding::Start(art.Path() / "atlas/noise.png"));
-  const std::optional<Picture> page = PictureDecoding::Start(art.Path() / "atlas/page.png")->Take();
-  const std::optional<Picture> alone = Picture::Load(art.Path() / "atlas/page.png");
+  const std::optional<Picture> page = PictureDecoding::Start(art.Path() / "atlas/page.pixels")->Take();
+  const std::optional<Picture> alone = Picture::Load(art.Path() / "atlas/page.pixels");
   ASSERT_TRUE(page && alone);
   EXPECT_EQ(*page, *alone);
   EXPECT_LT(std::ranges::count_if(ahead, [](const auto& decoding) { return decoding->IsDone(); }), 12);
@@ -306,7 +308,7 @@ TEST_F(PrefetchTest, AMissingPageIsOneErrorAndNoCrash) {
   ExpectError("Cannot read the picture");
   Prefetch("Scene/Ghost");
   Prefetch("Scene/Ghost");
-  EXPECT_EQ(ErrorsHolding("ghost.png"), 1);
+  EXPECT_EQ(ErrorsHolding("ghost.pixels"), 1);
   const auto lost = Texture::FromFile(art.Path() / "atlas/lost.png");
   lost->Prefetch();
   EXPECT_EQ(lost->Upload(), nullptr);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "platform/files.h"
 #include "platform/fresh_run.h"
 #include "platform/input_translator.h"
 #include "platform/picture.h"
@@ -74,6 +75,40 @@ TEST(Picture, SurvivesPngCroppingAndRescaling) {
   EXPECT_EQ(picture.Cropped(2, -4, 9, 5), Picture(1, 1, faint));
   EXPECT_TRUE(picture.Cropped(5, 0, 2, 2).IsEmpty());
   EXPECT_EQ(picture.Rescaled(6, 4).Cropped(4, 0, 2, 2), Picture(2, 2, faint));
+}
+
+TEST(Picture, EitherFormLoadsAndADamagedPackedOneIsRefused) {
+  Picture picture(70, 30, {9, 8, 7, 6});
+  picture.At(69, 29) = {1, 2, 3, 4};
+  const std::string packed = picture.EncodePacked();
+  EXPECT_EQ(Picture::DecodePacked(packed), picture);
+  EXPECT_LT(packed.size(), static_cast<size_t>(picture.Pitch()));
+
+  const TemporaryFolder folder;
+  const auto file = [&](const std::string& name, const std::string& bytes) {
+    Files::Write(folder.Path() / name, bytes);
+    return folder.Path() / name;
+  };
+  for (const auto& [name, bytes] : {std::pair{"a.png", picture.EncodePng()}, {"a.pixels", packed}}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Picture::Load(file(name, bytes)), picture);
+    EXPECT_EQ(Picture::SizeOf(folder.Path() / name), (PixelSize{70, 30}));
+  }
+
+  // A size that disagrees with the pixels, a huge or empty size, cut short, a flipped byte, not a picture.
+  std::string otherSize = packed, huge = packed, empty = packed, flipped = packed;
+  otherSize[4] = 71;
+  huge[7] = 1;
+  empty[4] = 0;
+  flipped[flipped.size() - 6] ^= 0x40;
+  for (const std::string& damaged :
+       {otherSize, huge, empty, flipped, packed.substr(0, packed.size() - 3), packed.substr(0, 11)}) {
+    EXPECT_FALSE(Picture::DecodePacked(damaged));
+    EXPECT_FALSE(Picture::Load(file("bad.pixels", damaged)));
+  }
+  EXPECT_EQ(Picture::SizeOf(file("huge.pixels", huge)), PixelSize{});
+  EXPECT_EQ(Picture::SizeOf(file("text.pixels", "not a picture at all, only words")), PixelSize{});
+  EXPECT_EQ(Picture::SizeOf(folder.Path() / "missing.pixels"), PixelSize{});
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ struct Group {
   }
 };
 
-std::string PageFile(const std::string& page) { return "atlas/" + page + ".png"; }
-std::string HalfPageFile(const std::string& page) { return "atlas/" + page + ".half.png"; }
+std::string PageFile(const std::string& page) { return "atlas/" + page + ".pixels"; }
+std::string HalfPageFile(const std::string& page) { return "atlas/" + page + ".half.pixels"; }
 
 class AtlasCook {
  public:
@@ -132,8 +132,8 @@ class AtlasCook {
     // An earlier layout must not be taken for these pages if this run fails before the cache is tidied.
     std::filesystem::remove_all(cache.Path() / std::filesystem::path(group.CacheName()).parent_path());
     InParallel(pages.size(), [&](size_t page) {
-      output.Write(PageFile(pageName(page)), pages[page].EncodePng());
-      output.Write(HalfPageFile(pageName(page)), Halved(pages[page]).EncodePng());
+      output.Write(PageFile(pageName(page)), pages[page].EncodePacked());
+      output.Write(HalfPageFile(pageName(page)), Halved(pages[page]).EncodePacked());
     });
     cache.Write(group.CacheName(), group.index);
   }

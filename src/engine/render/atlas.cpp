@@ -54,7 +54,7 @@ void Atlas::Prefetch(std::string_view resource) {
 
 std::shared_ptr<Texture>& Atlas::Page(const std::string& name) {
   std::shared_ptr<Texture>& page = pages[name];
-  if (!page) page = Texture::FromFile(AtlasFile(name + ".png"), AtlasFile(name + ".half.png"));
+  if (!page) page = Texture::FromFile(AtlasFile(name + ".pixels"), AtlasFile(name + ".half.pixels"));
   return page;
 }
 

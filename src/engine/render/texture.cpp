@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <fstream>
-
 #include "engine/core/frame_time.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -38,14 +36,6 @@ constexpr double kIdleSeconds = 15;
 constexpr double kUndrawnSeconds = 3;
 
 bool IsSmallView() { return Window::ViewSize().height <= kTallestSmallView; }
-
-// From the header alone, so that laying out a scene decodes nothing.
-PixelSize PngSize(const std::filesystem::path& file) {
-  std::array<unsigned char, 24> header{};
-  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
-  const auto number = [&](int at) { return header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
-  return {number(16), number(20)};
-}
 
 // Smoothing mixes in the colour of invisible pixels, which would darken every edge. So those beside a visible
 // pixel take its colour.
@@ -87,7 +77,8 @@ std::shared_ptr<Texture> Texture::FromPicture(Picture picture) {
 
 std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, std::filesystem::path halfFile) {
   std::shared_ptr<Texture> texture(new Texture);
-  texture->size = PngSize(file);
+  // From the header alone, so that laying out a scene decodes nothing.
+  texture->size = Picture::SizeOf(file);
   texture->file = std::move(file);
   if (std::error_code ignored; std::filesystem::exists(halfFile, ignored))
     texture->halfFile = std::move(halfFile);
