@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/file.h>
 
 #include <cstring>
@@ -50,7 +51,17 @@ struct Platform::Claims {
   QuitSignals signals;
 };
 
+namespace {
+
+// The allocator raises its bar for giving a large block straight back to the system each time one is freed,
+// so pages and pictures let go of would stay in the process and raise its peak. A fixed bar keeps them going
+// back at once.
+constexpr int kLargeBlock = 256 * 1024;
+
+}  // namespace
+
 Platform::Platform(const PlatformOptions& options) {
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   try {
     claims = std::make_unique<Claims>(options);
     Open(options);
