@@ -382,6 +382,51 @@ TEST_F(RenderTest, OverlaysClipAndStayOutOfPhotographs) {
   EXPECT_TRUE(camera.Render(54, 96) == Picture(54, 96, kBlack));
 }
 
+TEST_F(RenderTest, APlainOpaqueBoxOverTheWholeViewIsAClearAndNothingElse) {
+  // A green square in the middle, then a blue box; where the box does not hide it all, it is drawn as a box.
+  const struct {
+    const char* what;
+    Rect box;
+    float alpha = 1;
+    bool clipped = false, additive = false, tilted = false;
+    Pixel middle, corner;
+    int drawCalls;
+  } cases[] = {
+      {"the whole view", {{0, 0}, {540, 960}}, 1, false, false, false, kBlue, kBlue, 0},
+      {"more than the view", {{-20, -30}, {600, 1000}}, 1, false, false, false, kBlue, kBlue, 0},
+      {"short of the top", {{0, 0}, {540, 950}}, 1, false, false, false, kBlue, kBlack, 1},
+      {"translucent",
+       {{0, 0}, {540, 960}},
+       0.5f,
+       false,
+       false,
+       false,
+       {0, 128, 128, 255},
+       {0, 0, 128, 255},
+       1},
+      {"clipped", {{0, 0}, {540, 960}}, 1, true, false, false, kBlue, kBlack, 2},
+      {"added", {{0, 0}, {540, 960}}, 1, false, true, false, {0, 255, 255, 255}, kBlue, 2},
+      {"tilted", {{-100, -100}, {640, 1060}}, 1, false, false, true, kBlue, kBlack, 1},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    Node& overlay = Node::Create("Overlay");
+    overlay.Add<PaintedOverlay>([&](Painter& painter) {
+      painter.Fill({{260, 470}, {280, 490}}, green);
+      if (test.clipped) painter.PushClip({{0, 0}, {540, 900}});
+      if (test.additive) painter.SetBlend(Blend::Additive);
+      if (test.tilted) painter.SetTransform(glm::rotate(Mat4(1), 0.3f, Vec3(0, 0, 1)));
+      painter.Fill(test.box, blue.WithAlpha(test.alpha));
+      if (test.clipped) painter.PopClip();
+    });
+    const Picture shot = Screen::Capture();
+    EXPECT_THAT(OnScreen(shot, {270, 480}), IsNear(test.middle));
+    EXPECT_THAT(OnScreen(shot, {535, 955}), IsNear(test.corner));
+    EXPECT_EQ(Screen::DrawCalls(), test.drawCalls);
+    overlay.Destroy();
+  }
+}
+
 TEST_F(RenderTest, TheWipeCoversCamerasDarkestFirstButNotOverlays) {
   Node::Create("Overlay").Add<PaintedOverlay>([&](Painter& painter) {
     painter.Fill({{0, 0}, {9, 9}}, green);

@@ -135,10 +135,37 @@ void Painter::AddPolygon(Texture* texture, std::span<const Vertex> corners) {
   Add(texture, std::span(projected).first(corners.size()));
 }
 
+// A clear paints the same without shading a pixel, so the driver compiles no shader for a frame of one
+// colour, such as the first.
+bool Painter::HidesAllBefore(const Texture* texture, std::span<const Projected> corners,
+                             const Rect& box) const {
+  if (texture || blend != Blend::Normal || clips.size() > 1 || corners.size() != 4) return false;
+  if (box.min.x > 0 || box.min.y > 0 || box.max.x < surface.x || box.max.y < surface.y) return false;
+  // Each corner on a different corner of the box: an upright rectangle.
+  unsigned seen = 0;
+  for (const Projected& corner : corners) {
+    if (corner.color != corners[0].color || corner.color.a != 255) return false;
+    const bool left = corner.position.x == box.min.x, top = corner.position.y == box.min.y;
+    if (!left && corner.position.x != box.max.x) return false;
+    if (!top && corner.position.y != box.max.y) return false;
+    seen |= 1u << (left * 2 + top);
+  }
+  return seen == 0b1111;
+}
+
 void Painter::Add(Texture* texture, std::span<const Projected> corners) {
   Rect box{corners[0].position, corners[0].position};
   for (const Projected& corner : corners) box = box.Union({corner.position, corner.position});
   if (box.Intersection(clips.back()).IsEmpty()) return;
+  if (HidesAllBefore(texture, corners, box)) {
+    batch.clear();
+    indices.clear();
+    batchTexture.reset();
+    const Pixel color = corners[0].color;
+    SDL_SetRenderDrawColor(Window::Renderer(), color.r, color.g, color.b, color.a);
+    SDL_RenderClear(Window::Renderer());
+    return;
+  }
 
   if (texture != batchTexture.get()) {
     Flush();

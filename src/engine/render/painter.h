@@ -13,7 +13,8 @@ class Camera;
 enum class Blend { Normal, Additive };
 
 // Everything is drawn through this. It projects local points to pixels, drops what is out of sight, and
-// merges consecutive draws that share a texture into one call. A null texture draws plain colour.
+// merges consecutive draws that share a texture into one call. A null texture draws plain colour. A plain
+// opaque box over the whole surface becomes a clear, and what was waiting to be drawn under it is dropped.
 class Painter {
  public:
   struct Vertex {
@@ -72,6 +73,7 @@ class Painter {
 
   bool Project(Vec4 point, Vec2& pixel) const;
   void Add(Texture* texture, std::span<const Projected> corners);
+  bool HidesAllBefore(const Texture* texture, std::span<const Projected> corners, const Rect& box) const;
   void AddPolygon(Texture* texture, std::span<const Vertex> corners);
   void ApplyClip();
 
