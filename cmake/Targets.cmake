@@ -6,7 +6,7 @@ set(ZUKI_COMMON_HEADERS
 # Every target includes by path from src/, with the same flags, so one precompiled header serves them all.
 include_directories(${CMAKE_SOURCE_DIR}/src)
 link_libraries(fmt::fmt)
-add_compile_definitions(_REENTRANT SPDLOG_SHARED_LIB SPDLOG_COMPILED_LIB SPDLOG_FMT_EXTERNAL)
+add_compile_definitions(_REENTRANT SPDLOG_HEADER_ONLY SPDLOG_FMT_EXTERNAL)
 
 function(zuki_precompiled_headers name)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${name}.cpp CONTENT "")
