@@ -13,6 +13,7 @@
 #include "engine/input/input_state.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/render/screen.h"
+#include "engine/text/font_face.h"
 #include "engine/ui/arranger.h"
 #include "engine/ui/text_field.h"
 #include "platform/files.h"
@@ -36,7 +37,10 @@ bool EndsTyping(const InputEvent& event) {
 
 }  // namespace
 
-Engine::Engine() { RunState<ResourceStore>().folder = Files::ResourceFolder(); }
+Engine::Engine() {
+  RunState<ResourceStore>().folder = Files::ResourceFolder();
+  FontFace::LoadLibrarySoon();
+}
 
 Engine::~Engine() {
   Application::Quit();

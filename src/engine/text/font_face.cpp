@@ -9,11 +9,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/run_state.h"
+#include "platform/shared_library.h"
 
 namespace {
 
@@ -23,22 +25,71 @@ constexpr int kSubpixels = 64;
 constexpr int kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 constexpr float kBoldWeight = 0.035f;
 
-struct FontLibrary {
-  FontLibrary() { FT_Init_FreeType(&library); }
-  // Closes its faces too.
-  ~FontLibrary() { FT_Done_FreeType(library); }
+// Loaded when text is first needed: linked, the shaping library and the many it brings in made every start
+// wait. The rasteriser's calls are found through the shaper, which is built on it.
+struct TextCalls {
+  SharedLibrary library{"libraqm.so.0"};
+  ZUKI_LIBRARY_CALL(create, raqm_create);
+  ZUKI_LIBRARY_CALL(destroy, raqm_destroy);
+  ZUKI_LIBRARY_CALL(setText, raqm_set_text);
+  ZUKI_LIBRARY_CALL(setDirection, raqm_set_par_direction);
+  ZUKI_LIBRARY_CALL(setFaceRange, raqm_set_freetype_face_range);
+  ZUKI_LIBRARY_CALL(setLoadFlags, raqm_set_freetype_load_flags);
+  ZUKI_LIBRARY_CALL(layout, raqm_layout);
+  ZUKI_LIBRARY_CALL(glyphs, raqm_get_glyphs);
+  ZUKI_LIBRARY_CALL(initFreeType, FT_Init_FreeType);
+  ZUKI_LIBRARY_CALL(doneFreeType, FT_Done_FreeType);
+  ZUKI_LIBRARY_CALL(newFace, FT_New_Face);
+  ZUKI_LIBRARY_CALL(charIndex, FT_Get_Char_Index);
+  ZUKI_LIBRARY_CALL(loadGlyph, FT_Load_Glyph);
+  ZUKI_LIBRARY_CALL(embolden, FT_Outline_EmboldenXY);
+  ZUKI_LIBRARY_CALL(getGlyph, FT_Get_Glyph);
+  ZUKI_LIBRARY_CALL(toBitmap, FT_Glyph_To_Bitmap);
+  ZUKI_LIBRARY_CALL(doneGlyph, FT_Done_Glyph);
+  ZUKI_LIBRARY_CALL(setPixelSizes, FT_Set_Pixel_Sizes);
+  ZUKI_LIBRARY_CALL(newStroker, FT_Stroker_New);
+  ZUKI_LIBRARY_CALL(setStroker, FT_Stroker_Set);
+  ZUKI_LIBRARY_CALL(strokeBorder, FT_Glyph_StrokeBorder);
+  ZUKI_LIBRARY_CALL(doneStroker, FT_Stroker_Done);
+};
 
+// Any thread may be first: the others wait for it.
+const TextCalls* Text() {
+  static const std::unique_ptr<TextCalls> calls = []() -> std::unique_ptr<TextCalls> {
+    try {
+      return std::make_unique<TextCalls>();
+    } catch (const std::exception& error) {
+      Log::Error("Text cannot be drawn: {}", error.what());
+      return nullptr;
+    }
+  }();
+  return calls.get();
+}
+
+struct FontLibrary {
+  FontLibrary() : calls(Text()) {
+    if (calls) calls->initFreeType(&library);
+  }
+  // Closes its faces too.
+  ~FontLibrary() {
+    if (library) calls->doneFreeType(library);
+  }
+
+  const TextCalls* calls;
   FT_Library library = nullptr;
   std::map<std::string, std::optional<FontFace>> faces;
 };
 
+const TextCalls& Calls() { return *RunState<FontLibrary>().calls; }
+
 void Widen(FT_Glyph& glyph, float pixels) {
+  const TextCalls& ft = Calls();
   FT_Stroker stroker = nullptr;
-  if (FT_Stroker_New(glyph->library, &stroker) != 0) return;
-  FT_Stroker_Set(stroker, std::lround(pixels * kSubpixels), FT_STROKER_LINECAP_ROUND,
-                 FT_STROKER_LINEJOIN_ROUND, 0);
-  FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
-  FT_Stroker_Done(stroker);
+  if (ft.newStroker(glyph->library, &stroker) != 0) return;
+  ft.setStroker(stroker, std::lround(pixels * kSubpixels), FT_STROKER_LINECAP_ROUND,
+                FT_STROKER_LINEJOIN_ROUND, 0);
+  ft.strokeBorder(&glyph, stroker, false, true);
+  ft.doneStroker(stroker);
 }
 
 GlyphBitmap WithMargin(const FT_BitmapGlyphRec& source, int margin) {
@@ -67,12 +118,25 @@ void Smear(std::vector<uint8_t>& coverage, int stride, int radius) {
 
 }  // namespace
 
+// Joined as the run ends, if nothing has waited for it before.
+struct TextLoading {
+  ~TextLoading() {
+    if (thread.joinable()) thread.join();
+  }
+
+  std::thread thread;
+};
+
+void FontFace::LoadLibrarySoon() {
+  if (auto& loading = RunState<TextLoading>(); !loading.thread.joinable()) loading.thread = std::thread(Text);
+}
+
 FontFace* FontFace::Open(const std::string& file) {
   FontLibrary& fonts = RunState<FontLibrary>();
   auto [entry, isNew] = fonts.faces.try_emplace(file);
-  if (isNew) {
+  if (isNew && fonts.library) {
     const std::filesystem::path path = Files::ResourceFolder() / "fonts" / file;
-    if (FT_Face face = nullptr; FT_New_Face(fonts.library, path.c_str(), 0, &face) == 0)
+    if (FT_Face face = nullptr; fonts.calls->newFace(fonts.library, path.c_str(), 0, &face) == 0)
       entry->second.emplace(face);
     else
       Log::Error("The font file {} cannot be read", path.string());
@@ -83,7 +147,8 @@ FontFace* FontFace::Open(const std::string& file) {
 std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view line, std::span<FontFace* const> faces,
                                          bool rightToLeft) {
   if (line.empty()) return {};
-  const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), &raqm_destroy);
+  const TextCalls& raqm = Calls();
+  const std::unique_ptr<raqm_t, decltype(raqm.destroy)> shaper(raqm.create(), raqm.destroy);
   // Joined Latin letters could not be revealed, coloured or edited one at a time. A non-joiner keeps them
   // apart, since raqm 0.7 leaks whenever a font feature is switched off.
   constexpr uint32_t kNonJoiner = 0x200c;
@@ -94,17 +159,17 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view line, std::span<Fon
     if (line[i] == U'f') characters.push_back(kNonJoiner);
     source.resize(characters.size(), i);
   }
-  raqm_set_text(shaper.get(), characters.data(), characters.size());
-  raqm_set_par_direction(shaper.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
+  raqm.setText(shaper.get(), characters.data(), characters.size());
+  raqm.setDirection(shaper.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
   for (size_t i = 0; i < characters.size(); ++i) {
     faces[source[i]]->SetPixelSize(kShapingSize);
-    raqm_set_freetype_face_range(shaper.get(), faces[source[i]]->face, i, 1);
+    raqm.setFaceRange(shaper.get(), faces[source[i]]->face, i, 1);
   }
-  raqm_set_freetype_load_flags(shaper.get(), kLoadFlags);
-  if (!raqm_layout(shaper.get())) return {};
+  raqm.setLoadFlags(shaper.get(), kLoadFlags);
+  if (!raqm.layout(shaper.get())) return {};
 
   size_t count = 0;
-  const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
+  const raqm_glyph_t* glyphs = raqm.glyphs(shaper.get(), &count);
   constexpr float kUnit = 1.f / (kShapingSize * kSubpixels);
   std::vector<ShapedGlyph> shaped;
   for (const raqm_glyph_t& glyph : std::span(glyphs, count))
@@ -114,31 +179,31 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view line, std::span<Fon
   return shaped;
 }
 
-bool FontFace::Has(char32_t character) const { return FT_Get_Char_Index(face, character) != 0; }
+bool FontFace::Has(char32_t character) const { return Calls().charIndex(face, character) != 0; }
 
 float FontFace::Ascent() const { return static_cast<float>(face->ascender) / face->units_per_EM; }
 
 float FontFace::Descent() const { return static_cast<float>(-face->descender) / face->units_per_EM; }
 
 GlyphBitmap FontFace::Rasterise(unsigned index, const GlyphLook& look) {
+  const TextCalls& ft = Calls();
   SetPixelSize(look.size);
-  if (FT_Load_Glyph(face, index, kLoadFlags) != 0) return {};
-  if (look.bold)
-    FT_Outline_EmboldenXY(&face->glyph->outline, std::lround(look.size * kSubpixels * kBoldWeight), 0);
+  if (ft.loadGlyph(face, index, kLoadFlags) != 0) return {};
+  if (look.bold) ft.embolden(&face->glyph->outline, std::lround(look.size * kSubpixels * kBoldWeight), 0);
   FT_Glyph glyph = nullptr;
-  if (FT_Get_Glyph(face->glyph, &glyph) != 0) return {};
+  if (ft.getGlyph(face->glyph, &glyph) != 0) return {};
   if (look.outline > 0) Widen(glyph, look.outline);
 
   GlyphBitmap bitmap;
   // One clear pixel all round keeps neighbours in the atlas from bleeding in.
-  if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0)
+  if (ft.toBitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0)
     bitmap = WithMargin(*reinterpret_cast<FT_BitmapGlyph>(glyph), 1 + 2 * look.blur);
-  FT_Done_Glyph(glyph);
+  ft.doneGlyph(glyph);
   if (look.blur > 0)
     for (int stride : {1, bitmap.width, 1, bitmap.width}) Smear(bitmap.coverage, stride, look.blur);
   return bitmap;
 }
 
 void FontFace::SetPixelSize(int size) {
-  if (std::exchange(pixelSize, size) != size) FT_Set_Pixel_Sizes(face, 0, size);
+  if (std::exchange(pixelSize, size) != size) Calls().setPixelSizes(face, 0, size);
 }

@@ -36,6 +36,8 @@ struct GlyphBitmap {
 // One font file, open for the rest of the run. This is all that touches the font libraries.
 class FontFace {
  public:
+  // Starts loading the font libraries on another thread, which the first text otherwise waits for.
+  static void LoadLibrarySoon();
   // By its name in the resources' fonts folder. Null, with an error logged, when it cannot be read.
   static FontFace* Open(const std::string& file);
   // One line's glyphs from left to right. `faces` has an entry for each character.
