@@ -9,8 +9,7 @@
 
 namespace {
 
-// Loaded when the start asks, beside the window's making: linked, it and the formats it brings made the start
-// wait.
+// Loaded with the first PNG: linked, it and the formats it brings made the start wait and added megabytes.
 struct PngCalls {
   // Its set-up is not safe on two threads at once; here it runs once, under the static's guard.
   PngCalls() { init(IMG_INIT_PNG); }
@@ -45,8 +44,6 @@ Picture::Picture(int width, int height, Pixel fill) {
   this->height = height;
   pixels.assign(static_cast<size_t>(width) * height, fill);
 }
-
-void Picture::LoadCodec() { Png(); }
 
 std::optional<Picture> Picture::DecodePng(std::string_view bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

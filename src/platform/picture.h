@@ -21,10 +21,8 @@ class Picture {
   Picture() = default;
   Picture(int width, int height, Pixel fill = {});
 
-  // Readies the PNG library, which the first picture otherwise waits for; decoding is then safe on any
-  // thread. Throws, naming it, if it is missing.
-  static void LoadCodec();
-  // These throw only if the PNG library is missing.
+  // The PNG library is loaded with the first PNG, on whichever thread. These throw, naming it, only if it is
+  // missing.
   static std::optional<Picture> DecodePng(std::string_view bytes);
   // Either form, told apart by its first bytes.
   static std::optional<Picture> Load(const std::filesystem::path& file);

@@ -5,7 +5,6 @@
 #include <sys/file.h>
 
 #include <cstring>
-#include <future>
 #include <random>
 
 #include "platform/clock.h"
@@ -91,15 +90,12 @@ void Platform::Open(const PlatformOptions& options) {
   // With the start time mixed in, a seeded restart does not hand out the same GUIDs again.
   if (options.seed) Guid::Seed(*options.seed ^ options.virtualStart.value_or(DateTime()).Ticks());
 
-  // The PNG library loads, and the icon decodes, while the window is made: that leaves the processor free.
-  const fs::path iconFile = options.headless ? fs::path() : Files::ResourceFolder() / "icon/window.png";
-  std::future<std::optional<Picture>> icon = std::async(std::launch::async, [&iconFile] {
-    Picture::LoadCodec();
-    return iconFile.empty() ? std::nullopt : Picture::Load(iconFile);
-  });
   Window::Open(options.headless, options.viewSize, options.vsync);
+  // In the cooked form, so that no picture library is loaded at start.
+  if (!options.headless)
+    if (std::optional<Picture> icon = Picture::Load(Files::ResourceFolder() / "icon/window.pixels"))
+      Window::SetIcon(std::move(*icon));
   Preferences::Open(Files::DataFolder());
-  if (std::optional<Picture> picture = icon.get()) Window::SetIcon(std::move(*picture));
 }
 
 Platform::~Platform() {

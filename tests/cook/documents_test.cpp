@@ -6,6 +6,7 @@
 #include "engine/data/describe.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/picture.h"
 #include "platform/run_state.h"
 #include "platform/text_tools.h"
 #include "support/engine_test.h"
@@ -102,6 +103,21 @@ TEST_F(CookTest, OnlyWhatChangedIsWrittenAndWhatIsGoneIsRemoved) {
   EXPECT_THAT(FilesUnder(cooked),
               ElementsAre("A.json", "B.json", "Settings.json", "Texts/x.csv", "sound/x.ogg"));
   EXPECT_FALSE(std::filesystem::exists(cooked / "Old"));
+}
+
+TEST_F(CookTest, IconsAreCookedToTheGamesOwnFormAndAnUnreadableOneIsNamed) {
+  Picture icon(3, 2, {10, 20, 30, 255});
+  icon.At(2, 1) = {1, 2, 3, 4};
+  Put("icon/window.png", icon.EncodePng());
+  Put("icon/broken.png", "not a picture");
+  Sources sources(source);
+  OutputFolder output(cooked);
+  CookIcons(sources, output);
+  EXPECT_EQ(Picture::Load(cooked / "icon/window.pixels"), icon);
+  EXPECT_FALSE(std::filesystem::exists(cooked / "icon/window.png"));
+  EXPECT_FALSE(std::filesystem::exists(cooked / "icon/broken.pixels"));
+  ASSERT_EQ(sources.problems.Lines().size(), 1u);
+  EXPECT_THAT(sources.problems.Lines()[0], testing::HasSubstr("broken.png"));
 }
 
 TEST_F(CookTest, AMalformedFileIsNamedWithItsLine) {

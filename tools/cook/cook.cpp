@@ -6,6 +6,7 @@
 #include "cook/parallel.h"
 #include "cook/sources.h"
 #include "platform/md5.h"
+#include "platform/picture.h"
 
 namespace fs = std::filesystem;
 
@@ -32,9 +33,18 @@ void CookDocuments(const Sources& sources, OutputFolder& output, OutputFolder& c
   WriteJson(sources.documents, output);
   WriteJson(sources.settings, output);
   WriteJson(sources.bases, cache, "bases/");
-  for (const auto& [under, ending] :
-       {std::pair("", ".csv"), {"sound/", ".ogg"}, {"film/", ".ogv"}, {"icon/", ".png"}})
+  for (const auto& [under, ending] : {std::pair("", ".csv"), {"sound/", ".ogg"}, {"film/", ".ogv"}})
     for (const std::string& file : sources.FilesIn(under, ending)) output.Copy(file, sources.Folder() / file);
+}
+
+void CookIcons(Sources& sources, OutputFolder& output) {
+  for (const std::string& file : sources.FilesIn("icon/", ".png")) {
+    const std::optional<Picture> icon = Picture::DecodePng(sources.Read(file));
+    if (icon)
+      output.Write(fs::path(file).replace_extension(".pixels").string(), icon->EncodePacked());
+    else
+      sources.problems.Add(sources.OriginOf(file), "This icon is not a PNG picture that can be read");
+  }
 }
 
 std::string Fingerprint(const fs::path& path) {

@@ -26,6 +26,7 @@ bool Cook(const fs::path& sourceFolder, const fs::path& buildFolder, std::span<c
 
   Sources sources(sourceFolder);
   if (!sources.problems.Any()) CookAtlas(sources, output, cache);
+  if (!sources.problems.Any()) CookIcons(sources, output);
   sources.problems.Print();
   if (sources.problems.Any()) return false;
   CookDocuments(sources, output, cache);

@@ -9,10 +9,7 @@
 // One thread: decoding competes with nothing on the main thread, and a second would only raise the peak of
 // pixels held at once.
 struct DecodeWorker {
-  DecodeWorker() {
-    Picture::LoadCodec();
-    thread = std::thread(&DecodeWorker::Work, this);
-  }
+  DecodeWorker() : thread(&DecodeWorker::Work, this) {}
 
   ~DecodeWorker() {
     {
