@@ -22,8 +22,9 @@ class FilmPictures {
 
   // Whether the film has a picture of that number, counting from 1.
   bool Has(int number);
-  // Hands `show` the latest picture up to `number` (or the last one read) that is ready and later than the
-  // one shown before, if there is one. With `wait` it is exactly that picture, however long the worker takes.
+  // Hands `show` the latest picture up to `number` (or up to the last one read) that is ready and later than
+  // the one shown before; false if there is none. With `wait` it is exactly that picture, however long it
+  // takes.
   bool Show(int number, bool wait, const std::function<void(const Picture&)>& show);
 
  private:
