@@ -77,6 +77,9 @@ TEST_F(FilmTest, OnlyTheLastPreparationCountsAndABadFilmNeverCompletesOne) {
   Files::Write(FilmClip("tide").File(), whole);
   Files::Write(FilmClip("headless").File(), whole.substr(0, 1000));
   Files::Write(FilmClip("cut").File(), whole.substr(0, whole.size() / 2));
+  std::string scrambled = whole;
+  for (size_t i = whole.size() / 3; i < whole.size() / 3 + 3000; i += 7) scrambled[i] = static_cast<char>(i);
+  Files::Write(FilmClip("scrambled").File(), scrambled);
   const auto prepare = [&](const std::string& name) {
     player.clip = FilmClip(name);
     player.Prepare();
@@ -96,6 +99,15 @@ TEST_F(FilmTest, OnlyTheLastPreparationCountsAndABadFilmNeverCompletesOne) {
   Wait(2.5);
   EXPECT_EQ(prepared, 1);
   EXPECT_EQ(ended, 1);
+
+  // Damage inside costs pictures, not the film.
+  prepare("scrambled");
+  player.Play();
+  Wait(1);
+  EXPECT_TRUE(player.IsPlaying());
+  Wait(2.5);
+  EXPECT_EQ(prepared, 2);
+  EXPECT_EQ(ended, 2);
 }
 
 }  // namespace

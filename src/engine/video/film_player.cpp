@@ -5,9 +5,10 @@
 #include "engine/core/frame_time.h"
 #include "engine/data/describe.h"
 #include "engine/render/texture.h"
-#include "engine/video/theora_reader.h"
+#include "engine/video/film_pictures.h"
 #include "platform/log.h"
 #include "platform/run_state.h"
+#include "platform/window.h"
 
 REGISTER_TYPE(FilmPlayer);
 
@@ -35,7 +36,7 @@ void FilmPlayer::Play() {
 }
 
 void FilmPlayer::Stop() {
-  reader.reset();
+  pictures.reset();
   sound.reset();
   time = 0;
   preparing = false;
@@ -55,14 +56,14 @@ void FilmPlayer::OnUpdate() {
 
 void FilmPlayer::Open() {
   file = clip.File();
-  reader = TheoraReader::Open(file);
-  if (!reader || !reader->ReadFrame()) {
+  pictures = FilmPictures::Open(file);
+  if (!pictures) {
     Log::Error("Cannot read the film \"{}\"", clip.Name());
     return Stop();
   }
-  if (!texture || texture->Size() != PixelSize{reader->Width(), reader->Height()})
-    texture = Texture::Blank(reader->Width(), reader->Height());
-  ShowPicture();
+  if (!texture || texture->Size() != PixelSize{pictures->Width(), pictures->Height()})
+    texture = Texture::Blank(pictures->Width(), pictures->Height());
+  ShowPicture(1);
   if (wantsToPlay) StartSound();
   onPrepared.Raise();
 }
@@ -78,15 +79,17 @@ void FilmPlayer::Advance() {
   // The pictures follow the sound while there is any, so that a slow frame cannot part them.
   time = sound && !sound->ended ? sound->position : time + FrameTime::UnscaledDelta();
 
-  const int shown = reader->FramesRead();
-  bool more = true;
-  while (more && reader->FramesRead() <= time * reader->FramesPerSecond()) more = reader->ReadFrame();
-  if (reader->FramesRead() != shown) ShowPicture();
+  const int due = static_cast<int>(time * pictures->FramesPerSecond()) + 1;
+  const bool more = pictures->Has(due);
+  ShowPicture(due);
   if (more) return;
   Stop();
   onEnd.Raise();
 }
 
-void FilmPlayer::ShowPicture() {
-  texture->Repaint([&](Picture& pixels) { reader->CurrentPicture(pixels); });
+void FilmPlayer::ShowPicture(int number) {
+  // A window keeps the last picture rather than wait for the worker; a headless run waits, so that it
+  // repeats.
+  pictures->Show(number, Window::IsHeadless(),
+                 [this](const Picture& picture) { texture->Update(0, 0, picture); });
 }

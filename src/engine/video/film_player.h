@@ -5,7 +5,7 @@
 #include "engine/video/film_clip.h"
 
 class Texture;
-class TheoraReader;
+class FilmPictures;
 struct Playback;
 
 // Plays a film into a texture, with its sound, in real time whatever the time scale. It shows nothing by
@@ -25,7 +25,7 @@ class FilmPlayer : public Component {
   // Raises no end event. As after the end, the last picture stays and the film is no longer prepared.
   void Stop();
 
-  bool IsPrepared() const { return reader != nullptr; }
+  bool IsPrepared() const { return pictures != nullptr; }
   bool IsPlaying() const { return IsPrepared() && wantsToPlay; }
   float Time() const { return static_cast<float>(time); }
   // Null until first prepared, when it holds the first picture. It is replaced only for a film of another
@@ -47,9 +47,9 @@ class FilmPlayer : public Component {
   void Open();
   void StartSound();
   void Advance();
-  void ShowPicture();
+  void ShowPicture(int number);
 
-  std::unique_ptr<TheoraReader> reader;
+  std::unique_ptr<FilmPictures> pictures;
   std::shared_ptr<Texture> texture;
   std::shared_ptr<Playback> sound;
   std::filesystem::path file;

@@ -150,14 +150,27 @@ double TheoraReader::FramesPerSecond() const {
   return static_cast<double>(codec->info.fps_numerator) / codec->info.fps_denominator;
 }
 
-bool TheoraReader::ReadFrame() {
+bool TheoraReader::ReadFrame(FilmPacket& into) {
   ogg_packet packet;
   if (!codec->PeekPacket(packet)) return false;
-  codec->th.decode_packetin(codec->decoder, &packet,
-                            nullptr);  // A damaged packet leaves the last picture showing.
+  into.bytes.assign(packet.packet, packet.packet + packet.bytes);
+  into.number = ++framesRead;
+  into.granule = packet.granulepos;
+  into.sequence = packet.packetno;
+  into.last = packet.e_o_s != 0;
   ogg_stream_packetout(&codec->stream, &packet);
-  ++framesRead;
   return true;
+}
+
+void TheoraReader::Decode(const FilmPacket& packet) {
+  ogg_packet bare{.packet = const_cast<unsigned char*>(packet.bytes.data()),
+                  .bytes = static_cast<long>(packet.bytes.size()),
+                  .b_o_s = 0,
+                  .e_o_s = packet.last ? 1 : 0,
+                  .granulepos = packet.granule,
+                  .packetno = packet.sequence};
+  // A damaged packet leaves the last picture showing.
+  codec->th.decode_packetin(codec->decoder, &bare, nullptr);
 }
 
 void TheoraReader::CurrentPicture(Picture& into) const {

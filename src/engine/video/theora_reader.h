@@ -1,11 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 class Picture;
 
-// Decodes the pictures of an Ogg Theora file, one after another.
+// One picture of a film as it is in the file, not yet decoded.
+struct FilmPacket {
+  std::vector<unsigned char> bytes;
+  // Counting from 1.
+  int number = 0;
+  int64_t granule = -1;
+  int64_t sequence = 0;
+  bool last = false;
+};
+
+// Decodes the pictures of an Ogg Theora file, one after another. Reading the file and decoding are apart, so
+// that each may be on a thread of its own: once open, the two share nothing.
 class TheoraReader {
  public:
   // Null when the file is missing, damaged or holds no film, or when films cannot be decoded here.
@@ -17,10 +30,12 @@ class TheoraReader {
   double FramesPerSecond() const;
   int FramesRead() const { return framesRead; }
 
-  // Moves to the next picture; false after the last.
-  bool ReadFrame();
+  // The next picture from the file; false after the last.
+  bool ReadFrame(FilmPacket& into);
+  // In the order they were read.
+  void Decode(const FilmPacket& packet);
 
-  // Into a picture of the film's size, which is made so only if it is not already.
+  // The last one decoded, into a picture of the film's size, which is made so only if it is not already.
   void CurrentPicture(Picture& into) const;
 
  private:
