@@ -17,7 +17,7 @@ Picture CaptureView(bool withOverlays) {
 
 Vec2 Screen::Size() { return {Window::ViewSize().width, Window::ViewSize().height}; }
 
-void Screen::SetWipe(Handle<Material> material) { RunState<Renderer>().wipe.material = material; }
+void Screen::SetWipe(Handle<Material> material) { RunState<Renderer>().wipe.SetMaterial(material); }
 
 Picture Screen::Capture() { return CaptureView(true); }
 Picture Screen::CaptureWithoutOverlays() { return CaptureView(false); }

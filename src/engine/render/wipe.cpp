@@ -55,17 +55,27 @@ std::vector<float> GreysOf(const Picture& picture, glm::ivec2 size, Vec2 scale) 
 
 }  // namespace
 
+void Wipe::SetMaterial(Handle<Material> value) {
+  material = value;
+  preparing = static_cast<bool>(material);
+}
+
 void Wipe::Draw(Painter& painter) {
   const float threshold = material ? material->GetFloat("_Threshold") : 0;
-  if (threshold <= 0) return;
-  const Color color = material->GetFloat("_UseColor") != 0 ? material->GetColor("_Color") : Color{0, 0, 0};
+  if (threshold <= 0 && !preparing) return;
   const Vec2 size = painter.SurfaceSize();
-  const Rect view{Vec2(0), size};
   const Recipe wanted{material->GetTexture("_TranTex"), material->GetTexture("_PatternTex"),
                       material->GetTextureScale("_TranTex"), material->GetTextureScale("_PatternTex"),
                       glm::ivec2(std::ceil(kCoverHeight * size.x / size.y), kCoverHeight)};
-  if (threshold >= 1 || (!wanted.map && !wanted.pattern))
-    return painter.Fill(view, color.WithAlpha(threshold));
+  const bool hasMaps = wanted.map || wanted.pattern;
+  if (threshold <= 0) {
+    preparing = false;
+    if (hasMaps && std::exchange(recipe, wanted) != wanted) MakeTurns();
+    return;
+  }
+  const Color color = material->GetFloat("_UseColor") != 0 ? material->GetColor("_Color") : Color{0, 0, 0};
+  const Rect view{Vec2(0), size};
+  if (threshold >= 1 || !hasMaps) return painter.Fill(view, color.WithAlpha(threshold));
 
   if (std::exchange(recipe, wanted) != wanted) MakeTurns();
   MakeCover(threshold);

@@ -20,9 +20,8 @@ class Painter;
 // The cover is a small texture made on the processor and stretched smooth, so it needs no shader.
 class Wipe {
  public:
+  void SetMaterial(Handle<Material> value);
   void Draw(Painter& painter);
-
-  Handle<Material> material;
 
  private:
   // What `turns` was made from.
@@ -37,6 +36,10 @@ class Wipe {
   void MakeTurns();
   void MakeCover(float threshold);
 
+  Handle<Material> material;
+  // Set with a new material, whose cover is worked out in that frame, which loads a scene, rather than in
+  // the wipe's first.
+  bool preparing = false;
   Recipe recipe;
   // When each pixel of the cover goes.
   std::vector<uint16_t> turns;
