@@ -3,21 +3,30 @@
 #include <deque>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/run_state.h"
 
-// One thread: decoding competes with nothing on the main thread, and a second would only raise the peak of
-// pixels held at once.
+namespace {
+
+// A few, so that the pages a popup or a place needs at once are decoded side by side, while the main thread
+// takes any it needs before they reach it. More would only raise the peak of pixels held at once.
+constexpr int kDecodeThreads = 3;
+
+}  // namespace
+
 struct DecodeWorker {
-  DecodeWorker() : thread(&DecodeWorker::Work, this) {}
+  DecodeWorker() {
+    for (int i = 0; i < kDecodeThreads; ++i) threads.emplace_back(&DecodeWorker::Work, this);
+  }
 
   ~DecodeWorker() {
     {
       const std::lock_guard lock(mutex);
       closing = true;
     }
-    wake.notify_one();
-    thread.join();
+    wake.notify_all();
+    for (std::thread& thread : threads) thread.join();
     // Whoever still holds one must not wait for ever.
     for (const auto& waiting : queue)
       if (const auto decoding = waiting.lock()) decoding->Finish(std::nullopt);
@@ -49,7 +58,7 @@ struct DecodeWorker {
   std::condition_variable wake;
   std::deque<std::weak_ptr<PictureDecoding>> queue;
   bool closing = false;
-  std::thread thread;
+  std::vector<std::thread> threads;
 };
 
 std::shared_ptr<PictureDecoding> PictureDecoding::Start(std::filesystem::path file) {

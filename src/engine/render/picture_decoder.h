@@ -8,9 +8,9 @@
 
 #include "platform/picture.h"
 
-// A picture file that a worker thread decodes, so that the main thread only waits if it needs the pixels
+// A picture file that worker threads decode, so that the main thread only waits if it needs the pixels
 // before they are ready. Files are taken in the order they were asked for; one whose decoding is dropped
-// before the worker reaches it is skipped, and one needed before the worker reaches it is decoded by whoever
+// before a worker reaches it is skipped, and one needed before a worker reaches it is decoded by whoever
 // needs it, rather than waiting behind the others.
 class PictureDecoding {
  public:

@@ -7,6 +7,7 @@
 #include "engine/data/describe.h"
 #include "engine/data/resources.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite.h"
 #include "platform/log.h"
 #include "platform/run_state.h"
 #include "services/popups/confirmation_popup.h"
@@ -73,8 +74,12 @@ NavigationItem* PopupNavigationController::TakeCached(const std::type_info& type
 }
 
 NavigationItem* PopupNavigationController::LoadCopy(std::string_view name, Finder find) {
-  const Node* original = Resources::Load<Node>(fmt::format("{}{}", kPopupPath, name));
+  const std::string path = fmt::format("{}{}", kPopupPath, name);
+  const Node* original = Resources::Load<Node>(path);
   if (!original || !find(*original)) return nullptr;
+  // Its pages are decoded side by side on other threads while it is made, rather than one by one as it is
+  // first drawn.
+  Sprite::Prefetch(path);
   NavigationItem* popup = find(Instantiate(*original, &GetNode()));
   popup->memoryType = MemoryPopupType::Disposable;
   return popup;
