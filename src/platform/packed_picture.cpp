@@ -1,11 +1,12 @@
 // The cooked art's form: "ZPX1", the width and height as little-endian 32-bit numbers, then the RGBA rows
-// as one zstd frame.
+// as one zstd frame with its checksum.
 
 #include <zstd.h>
 
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <memory>
 
 #include "platform/files.h"
 #include "platform/picture.h"
@@ -57,8 +58,13 @@ std::string Picture::EncodePacked(int effort) const {
   WriteNumber(bytes, width);
   WriteNumber(bytes, height);
   bytes.resize(kHeaderSize + ZSTD_compressBound(size));
+  const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
+  if (!packer) return "";
+  ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, effort);
+  // Else a damaged byte among the pixels would decode, without an error, to a wrong picture.
+  ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
   const size_t made =
-      ZSTD_compress(bytes.data() + kHeaderSize, bytes.size() - kHeaderSize, Data(), size, effort);
+      ZSTD_compress2(packer.get(), bytes.data() + kHeaderSize, bytes.size() - kHeaderSize, Data(), size);
   if (ZSTD_isError(made)) return "";
   bytes.resize(kHeaderSize + made);
   return bytes;

@@ -111,4 +111,24 @@ TEST(Picture, EitherFormLoadsAndADamagedPackedOneIsRefused) {
   EXPECT_EQ(Picture::SizeOf(folder.Path() / "missing.pixels"), PixelSize{});
 }
 
+TEST(Picture, APackedOneIsTrustedOnlyWhenWhole) {
+  // Noise, so that most of the frame is the pixels themselves.
+  Picture picture(24, 24);
+  uint32_t state = 7;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 24; ++x) {
+      state = state * 1664525 + 1013904223;
+      picture.At(x, y) = {static_cast<uint8_t>(state >> 24), static_cast<uint8_t>(state >> 16),
+                          static_cast<uint8_t>(state >> 8), 255};
+    }
+  const std::string packed = picture.EncodePacked();
+  for (size_t at = 0; at < packed.size(); ++at)
+    for (const char flip : {'\x01', '\x80'}) {
+      std::string damaged = packed;
+      damaged[at] = static_cast<char>(damaged[at] ^ flip);
+      const std::optional<Picture> decoded = Picture::DecodePacked(damaged);
+      EXPECT_TRUE(!decoded || decoded == picture) << "byte " << at;
+    }
+}
+
 }  // namespace
