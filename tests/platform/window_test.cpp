@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "platform/files.h"
 #include "platform/fresh_run.h"
@@ -129,6 +130,16 @@ TEST(Picture, APackedOneIsTrustedOnlyWhenWhole) {
       const std::optional<Picture> decoded = Picture::DecodePacked(damaged);
       EXPECT_TRUE(!decoded || decoded == picture) << "byte " << at;
     }
+
+  // The largest size the header may give, over a small picture's frame, must not take what it claims.
+  std::string claimsLargest = packed;
+  for (const size_t at : {5, 9}) claimsLargest[at] = 0x40;
+  for (const size_t at : {4, 6, 7, 8, 10, 11}) claimsLargest[at] = 0;
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
+  EXPECT_FALSE(Picture::DecodePacked(claimsLargest));
+  getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes";
 }
 
 }  // namespace
