@@ -293,8 +293,8 @@ TEST_F(PrefetchTest, APageAskedForBeforeItIsDecodedWaitsForTheSamePixels) {
 }
 
 TEST_F(PrefetchTest, APictureNeededBeforeTheWorkerReachesItDoesNotWaitBehindTheOthers) {
-  std::vector<std::shared_ptr<PictureDecoding>> ahead;
-  for (int i = 0; i < 12; ++i) ahead.push_back(PictureDecoding::Start(art.Path() / "atlas/noise.png"));
+  std::vector<std::shared_ptr<PictureDecoding>> ahead(12);
+  for (auto& decoding : ahead) decoding = PictureDecoding::Start(art.Path() / "atlas/noise.png");
   const std::optional<Picture> page = PictureDecoding::Start(art.Path() / "atlas/page.pixels")->Take();
   const std::optional<Picture> alone = Picture::Load(art.Path() / "atlas/page.pixels");
   ASSERT_TRUE(page && alone);
