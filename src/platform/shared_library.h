@@ -1,6 +1,9 @@
 #pragma once
 
+#include <exception>
+#include <memory>
 #include <string>
+#include <string_view>
 
 // A library opened when it is first needed rather than at start, so that starting does not wait for it and
 // for everything it brings in. It stays loaded for the rest of the process, as some set handlers to run at
@@ -34,3 +37,21 @@ class SharedLibrary {
 #define ZUKI_LIBRARY_CALL(member, symbol) \
   decltype(&::symbol) member = library.Find<decltype(::symbol)>(#symbol)
 // NOLINTEND(bugprone-macro-parentheses)
+
+// Logs, as an error, what cannot be done without a library and why.
+void ReportMissingLibrary(std::string_view failure, const std::exception& error);
+
+// The one table of calls of that type for the process, made by whichever thread asks first while any others
+// wait. Null, with `failure` and the reason logged once, if its library or one of its calls is missing.
+template <class Calls>
+const Calls* LoadCalls(std::string_view failure) {
+  static const std::unique_ptr<const Calls> calls = [failure]() -> std::unique_ptr<const Calls> {
+    try {
+      return std::make_unique<const Calls>();
+    } catch (const std::exception& error) {
+      ReportMissingLibrary(failure, error);
+      return nullptr;
+    }
+  }();
+  return calls.get();
+}

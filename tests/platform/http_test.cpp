@@ -6,6 +6,7 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <thread>
 
 #include "platform/fresh_run.h"
@@ -112,6 +113,37 @@ TEST(SharedLibrary, NamesWhatIsMissing) {
   EXPECT_NE(web.Find<void()>("curl_easy_init"), nullptr);
   EXPECT_THAT([&] { web.Find<void()>("curl_no_such_call"); },
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("curl_no_such_call")));
+}
+
+struct MissingCalls {
+  SharedLibrary library{"libzukiholm-missing.so.1"};
+};
+
+struct CountedCalls {
+  CountedCalls() { ++made; }
+  static inline std::atomic<int> made = 0;
+  SharedLibrary library{"libcurl.so.4"};
+};
+
+TEST(SharedLibrary, ATableOfCallsIsMadeOnceWhicheverThreadsAskAndIsNullWithoutItsLibrary) {
+  std::vector<std::string> errors;
+  Log::SetListener([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) errors.emplace_back(line);
+  });
+  for (int ask = 0; ask < 2; ++ask) EXPECT_EQ(LoadCalls<MissingCalls>("Nothing works"), nullptr);
+  Log::SetListener(nullptr);
+  EXPECT_THAT(errors,
+              testing::ElementsAre(testing::HasSubstr("Nothing works: Cannot load libzukiholm-missing")));
+
+  std::vector<const CountedCalls*> seen(4);
+  std::vector<std::thread> threads;
+  threads.reserve(seen.size());
+  for (const CountedCalls*& calls : seen)
+    threads.emplace_back([&calls] { calls = LoadCalls<CountedCalls>("The web is unavailable"); });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_NE(seen[0], nullptr);
+  EXPECT_THAT(seen, testing::Each(seen[0]));
+  EXPECT_EQ(CountedCalls::made, 1);
 }
 
 TEST_F(Web, LetsACallbackSendAgainAndTheRunEndMidRequest) {

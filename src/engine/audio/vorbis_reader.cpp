@@ -23,19 +23,8 @@ struct VorbisCalls {
   ZUKI_LIBRARY_CALL(read, ov_read);
 };
 
-// Null, with the reason logged once, if sounds cannot be decoded here. Any thread may be first: the others
-// wait for it.
-const VorbisCalls* Vorbis() {
-  static const std::unique_ptr<VorbisCalls> calls = []() -> std::unique_ptr<VorbisCalls> {
-    try {
-      return std::make_unique<VorbisCalls>();
-    } catch (const std::exception& error) {
-      Log::Error("Sounds cannot play: {}", error.what());
-      return nullptr;
-    }
-  }();
-  return calls.get();
-}
+// Null, with the reason logged once, if sounds cannot be decoded here.
+const VorbisCalls* Vorbis() { return LoadCalls<VorbisCalls>("Sounds cannot play"); }
 
 }  // namespace
 

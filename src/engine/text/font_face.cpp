@@ -53,18 +53,8 @@ struct TextCalls {
   ZUKI_LIBRARY_CALL(doneStroker, FT_Stroker_Done);
 };
 
-// Any thread may be first: the others wait for it.
-const TextCalls* Text() {
-  static const std::unique_ptr<TextCalls> calls = []() -> std::unique_ptr<TextCalls> {
-    try {
-      return std::make_unique<TextCalls>();
-    } catch (const std::exception& error) {
-      Log::Error("Text cannot be drawn: {}", error.what());
-      return nullptr;
-    }
-  }();
-  return calls.get();
-}
+// Null, with the reason logged once, if text cannot be drawn here.
+const TextCalls* Text() { return LoadCalls<TextCalls>("Text cannot be drawn"); }
 
 struct FontLibrary {
   FontLibrary() : calls(Text()) {
