@@ -9,14 +9,15 @@
 #include <memory>
 
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/picture.h"
 
 namespace {
 
 constexpr std::string_view kMagic = "ZPX1";
 constexpr size_t kHeaderSize = 12;
-// Larger than any page the cook makes; a damaged size must not ask for gigabytes.
-constexpr uint32_t kLargestSide = 16384;
+// The cook's pages are at most 4096 a side; a damaged size must not ask for more.
+constexpr uint32_t kLargestSide = 4096;
 constexpr std::array<unsigned char, 8> kPngMagic{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 uint32_t ReadNumber(const unsigned char* at) {
@@ -87,5 +88,12 @@ PixelSize Picture::SizeOf(const std::filesystem::path& file) {
 std::optional<Picture> Picture::Load(const std::filesystem::path& file) {
   std::optional<std::string> bytes = Files::Read(file);
   if (!bytes) return std::nullopt;
-  return IsPacked(*bytes) ? DecodePacked(*bytes) : DecodePng(*bytes);
+  if (IsPacked(*bytes)) return DecodePacked(*bytes);
+  // On a decoding thread, a throw would end the game.
+  try {
+    return DecodePng(*bytes);
+  } catch (const std::exception& error) {
+    Log::Error("Cannot read the picture {}: {}", file.string(), error.what());
+    return std::nullopt;
+  }
 }

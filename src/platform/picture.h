@@ -21,10 +21,10 @@ class Picture {
   Picture() = default;
   Picture(int width, int height, Pixel fill = {});
 
-  // The PNG library is loaded with the first PNG, on whichever thread. These throw, naming it, only if it is
+  // The PNG library is loaded with the first PNG, on whichever thread. This throws, naming it, only if it is
   // missing.
   static std::optional<Picture> DecodePng(std::string_view bytes);
-  // Either form, told apart by its first bytes.
+  // Either form, told apart by its first bytes. Without the PNG library, a PNG is nothing and an error.
   static std::optional<Picture> Load(const std::filesystem::path& file);
   // From the file's first bytes alone; nothing if it is neither form.
   static PixelSize SizeOf(const std::filesystem::path& file);

@@ -133,7 +133,7 @@ TEST(Picture, APackedOneIsTrustedOnlyWhenWhole) {
 
   // The largest size the header may give, over a small picture's frame, must not take what it claims.
   std::string claimsLargest = packed;
-  for (const size_t at : {5, 9}) claimsLargest[at] = 0x40;
+  for (const size_t at : {5, 9}) claimsLargest[at] = 0x10;
   for (const size_t at : {4, 6, 7, 8, 10, 11}) claimsLargest[at] = 0;
   rusage before{}, after{};
   getrusage(RUSAGE_SELF, &before);

@@ -17,6 +17,8 @@ namespace {
 
 // Change this when the same art should come out differently.
 constexpr std::string_view kCacheVersion = "1";
+// And this when the same pages should be written differently.
+constexpr std::string_view kPageForm = "checked";
 constexpr std::string_view kFolder = "art/";
 constexpr std::string_view kExtension = ".svg";
 
@@ -37,7 +39,7 @@ struct Group {
   std::string CacheName() const {
     std::string all;
     for (const ArtFile& art : files) all += art.cacheName;
-    return fmt::format("layouts/{}/{}-{}", name, kLargestPage, Md5::Hex(all));
+    return fmt::format("layouts/{}/{}-{}-{}", name, kLargestPage, kPageForm, Md5::Hex(all));
   }
 };
 

@@ -63,7 +63,7 @@ void FilmPlayer::Open() {
   }
   if (!texture || texture->Size() != PixelSize{pictures->Width(), pictures->Height()})
     texture = Texture::Blank(pictures->Width(), pictures->Height());
-  ShowPicture(1);
+  ShowPicture(1, true);
   if (wantsToPlay) StartSound();
   onPrepared.Raise();
 }
@@ -81,15 +81,16 @@ void FilmPlayer::Advance() {
 
   const int due = static_cast<int>(time * pictures->FramesPerSecond()) + 1;
   const bool more = pictures->Has(due);
-  ShowPicture(due);
+  // The last picture is the one that stays, so it is waited for even in a window.
+  ShowPicture(due, !more);
   if (more) return;
   Stop();
   onEnd.Raise();
 }
 
-void FilmPlayer::ShowPicture(int number) {
+void FilmPlayer::ShowPicture(int number, bool wait) {
   // A window keeps the last picture rather than wait for the worker; a headless run waits, so that it
   // repeats.
-  pictures->Show(number, Window::IsHeadless(),
+  pictures->Show(number, wait || Window::IsHeadless(),
                  [this](const Picture& picture) { texture->Update(0, 0, picture); });
 }

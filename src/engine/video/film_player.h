@@ -47,7 +47,7 @@ class FilmPlayer : public Component {
   void Open();
   void StartSound();
   void Advance();
-  void ShowPicture(int number);
+  void ShowPicture(int number, bool wait);
 
   std::unique_ptr<FilmPictures> pictures;
   std::shared_ptr<Texture> texture;
