@@ -57,20 +57,20 @@ struct TextCalls {
 const TextCalls* Text() { return LoadCalls<TextCalls>("Text cannot be drawn"); }
 
 struct FontLibrary {
-  FontLibrary() : calls(Text()) {
-    if (calls) calls->initFreeType(&library);
+  FontLibrary() {
+    if (const TextCalls* calls = Text()) calls->initFreeType(&library);
   }
   // Closes its faces too.
   ~FontLibrary() {
-    if (library) calls->doneFreeType(library);
+    if (library) Text()->doneFreeType(library);
   }
 
-  const TextCalls* calls;
   FT_Library library = nullptr;
   std::map<std::string, std::optional<FontFace>> faces;
 };
 
-const TextCalls& Calls() { return *RunState<FontLibrary>().calls; }
+// Only reached through a face, which opens only once the libraries have loaded.
+const TextCalls& Calls() { return *Text(); }
 
 void Widen(FT_Glyph& glyph, float pixels) {
   const TextCalls& ft = Calls();
@@ -126,7 +126,7 @@ FontFace* FontFace::Open(const std::string& file) {
   auto [entry, isNew] = fonts.faces.try_emplace(file);
   if (isNew && fonts.library) {
     const std::filesystem::path path = Files::ResourceFolder() / "fonts" / file;
-    if (FT_Face face = nullptr; fonts.calls->newFace(fonts.library, path.c_str(), 0, &face) == 0)
+    if (FT_Face face = nullptr; Calls().newFace(fonts.library, path.c_str(), 0, &face) == 0)
       entry->second.emplace(face);
     else
       Log::Error("The font file {} cannot be read", path.string());

@@ -6,9 +6,7 @@
 #include <fstream>
 #include <utility>
 
-#include "platform/log.h"
 #include "platform/picture.h"
-#include "platform/run_state.h"
 #include "platform/shared_library.h"
 
 namespace {
@@ -32,23 +30,8 @@ struct TheoraCalls {
 #undef ZUKI_THEORA_CALL
 };
 
-struct TheoraLibrary {
-  std::unique_ptr<TheoraCalls> calls;
-  bool tried = false;
-};
-
-// Null, with the reason logged once a run, if films cannot be decoded here.
-const TheoraCalls* Theora() {
-  auto& theora = RunState<TheoraLibrary>();
-  if (!std::exchange(theora.tried, true)) {
-    try {
-      theora.calls = std::make_unique<TheoraCalls>();
-    } catch (const std::exception& error) {
-      Log::Error("Films cannot play: {}", error.what());
-    }
-  }
-  return theora.calls.get();
-}
+// Null, with the reason logged once, if films cannot be decoded here.
+const TheoraCalls* Theora() { return LoadCalls<TheoraCalls>("Films cannot play"); }
 
 uint8_t ToByte(int fixedPoint) { return static_cast<uint8_t>(std::clamp((fixedPoint + 128) >> 8, 0, 255)); }
 
