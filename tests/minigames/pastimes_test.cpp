@@ -1,3 +1,4 @@
+#include "engine/data/describe.h"
 #include "engine/physics/collider.h"
 #include "framework/save/persistent_variable.h"
 #include "minigames/fishing/fishing_interaction_controller.h"
@@ -59,6 +60,19 @@ TEST_F(PastimesTest, ACatchIsPaidAtOnceAndAMissIsNot) {
   EXPECT_EQ(fishing.ItemOf(kThreeFish)->GetUnitsFromSaveManager(), 3);
 }
 
+// Whether a collider could take a tap, seen at moments that come before a frame's taps: the first frame of
+// what was spawned before it, then each fixed step.
+class TapWindow : public Component {
+ public:
+  Handle<Collider> watched;
+  std::vector<bool> open;
+
+ private:
+  void OnFirstFrame() override { open.push_back(watched->IsEnabled()); }
+  void OnFixedStep() override { open.push_back(watched->IsEnabled()); }
+};
+REGISTER_TYPE(TapWindow);
+
 TEST_F(PastimesTest, ThoseSpawnedAfterTheBarStandBackToo) {
   Spawn("extends: Scenes/Game");
   Wait(2);
@@ -67,8 +81,24 @@ TEST_F(PastimesTest, ThoseSpawnedAfterTheBarStandBackToo) {
   NSceneManager::ChangeToSceneWithoutTransition(3, std::vector{kShift}, true);
   NSceneController& beach = *NSceneManager::CurrentScene();
   beach.LoadAcitivitiesWithoutTransition({kBrad});
+  TapWindow& window = *Spawn("TapWindow: {}").Get<TapWindow>();
+  window.watched = beach.GetGeneratedActivityControllerById(kBrad)->GetNode().Get<Collider>();
+  Frames(3);
+  EXPECT_THAT(window.open, testing::AllOf(testing::SizeIs(testing::Ge(2)), testing::Each(false)));
+}
+
+TEST_F(PastimesTest, WhatIsOnTheBeachStandsBackTheMomentTheBarIsSetUp) {
+  Spawn("extends: Scenes/Game");
+  Wait(2);
+  constexpr int kShift = 3097;
+  constexpr int kBrad = 3441;
+  NSceneManager::ChangeToSceneWithoutTransition(3, std::vector{kBrad}, true);
+  NSceneController& beach = *NSceneManager::CurrentScene();
   Frames(2);
-  EXPECT_FALSE(beach.GetGeneratedActivityControllerById(kBrad)->GetNode().Get<Collider>()->IsEnabled());
+  const Collider& brad = *beach.GetGeneratedActivityControllerById(kBrad)->GetNode().Get<Collider>();
+  ASSERT_TRUE(brad.IsEnabled());
+  beach.LoadAcitivitiesWithoutTransition({kShift});
+  EXPECT_FALSE(brad.IsEnabled());
 }
 
 TEST_F(PastimesTest, ATotemFaceSpinningPastLeavesTheCountAlone) {

@@ -34,8 +34,7 @@ void BarInteractionController::Init() {
   MinigameInteractionControllerBase::Init();
   onShift = true;
   ui->OnAppear();
-  // The rest of the cast is still being spawned, and must hear it too.
-  After(0, [this] { OnMinigameStart(); });
+  OnMinigameStart();
   if (!gameController) gameController = GetNode().Get<BarMinigameController>();
   gameController->Configure(*this, *ui.As<DaziBarUI>());
   DressClients();
@@ -43,6 +42,11 @@ void BarInteractionController::Init() {
   // Coming back to the beach must not start another shift.
   NSceneRuntimeData& beach = NActivityDatabase::Scenes().at(kBeachIndex)->RuntimeData();
   beach.RemoveOverwrittenActivities({ActivityController()->Id()});
+}
+
+// The rest of the cast is spawned after the bar, so it tells them again before any tap can reach them.
+void BarInteractionController::OnFirstFrame() {
+  if (onShift) OnMinigameStart();
 }
 
 void BarInteractionController::DressClients() {

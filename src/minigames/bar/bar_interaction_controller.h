@@ -12,6 +12,7 @@ class BarInteractionController : public MinigameInteractionControllerBase {
   static void Describe(Type<BarInteractionController>& type);
 
   void Init() override;
+  void OnFirstFrame() override;
   void OnPointerClick(PointerEvent&) override {}
   void OnMinigameEnd() override;
   void OnDisable() override;
