@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "engine/data/describe.h"
 #include "engine/physics/collider.h"
 #include "framework/save/persistent_variable.h"
@@ -101,7 +104,8 @@ TEST_F(PastimesTest, WhatIsOnTheBeachStandsBackTheMomentTheBarIsSetUp) {
   EXPECT_FALSE(brad.IsEnabled());
 }
 
-TEST_F(PastimesTest, ATotemFaceSpinningPastLeavesTheCountAlone) {
+// Leaving takes one off whether or not the face was counted, so a scramble can undo a count it never made.
+TEST_F(PastimesTest, ATotemFaceSpinningPastTakesOneOffButNeverGoesBelowNought) {
   Node& totem = Spawn(R"(
 children:
   Grip: {BoxCollider: {}}
@@ -118,11 +122,25 @@ children:
   Evaluator& evaluator = *totem.GetInChildren<Evaluator>();
   evaluator.SetSolution(TotemManager::TotemFace::typeA);
   Frames(5);
-  totem.FindChild("Spinning")->Get<RotateCylinder>()->RandomizeColumns();
-  for (int frame = 0; frame < 110; ++frame) {
+  ASSERT_EQ(evaluator.Count(), 1);
+
+  // Nine quarter turns or more from the back pass the front at least twice.
+  RotateCylinder& spinning = *totem.FindChild("Spinning")->Get<RotateCylinder>();
+  spinning.RandomizeColumns();
+  std::vector<int> counts;
+  for (int frame = 0; frame < 600 && spinning.IsRotating(); ++frame) {
     Frames();
-    ASSERT_EQ(evaluator.Count(), 1);
+    counts.push_back(evaluator.Count());
   }
+  ASSERT_FALSE(spinning.IsRotating());
+  EXPECT_THAT(counts, testing::Contains(0));
+  EXPECT_TRUE(std::ranges::is_sorted(counts, std::greater()));
+  EXPECT_THAT(counts, testing::Each(testing::Ge(0)));
+
+  // Only a face that comes to rest in front is counted again.
+  Frames(2);
+  const bool inFront = spinning.GetNode().Child(0).Position().z < -0.5f;
+  EXPECT_EQ(evaluator.Count(), inFront ? 1 : 0);
 }
 
 }  // namespace

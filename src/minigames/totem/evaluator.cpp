@@ -2,6 +2,8 @@
 
 #include <glm/vector_relational.hpp>
 
+#include <algorithm>
+
 #include "engine/core/node.h"
 #include "engine/data/describe.h"
 #include "minigames/totem/rotate_cylinder.h"
@@ -18,13 +20,18 @@ void Evaluator::Describe(Type<Evaluator>& type) {
   type.Field("size", &Evaluator::size).Operation("CheckIfCorrect", &Evaluator::CheckIfCorrect);
 }
 
+// A face is counted while it is inside, and takes one off as it leaves.
 void Evaluator::OnFixedStep() {
   for (const Handle<SetCylinderFaces>& column : cylinderFaces) {
     for (const Handle<FaceProperties>& face : column->sides) {
-      if (Contains(face->GetNode()))
+      const auto known = std::ranges::find(inside, face);
+      if (Contains(face->GetNode())) {
+        if (known == inside.end()) inside.push_back(face);
         OnInside(*face);
-      else
-        OnOutside(*face);
+      } else if (known != inside.end()) {
+        inside.erase(known);
+        OnLeaving(*face);
+      }
     }
   }
 }
@@ -37,6 +44,7 @@ bool Evaluator::Matches(const FaceProperties& face) const {
   return face.GetNode().Name() == EnumName(solution);
 }
 
+// A face that comes to rest inside at the end of a scramble is counted then.
 void Evaluator::OnInside(FaceProperties& face) {
   if (face.isEvaluated || !Matches(face) || face.GetNode().GetInParents<RotateCylinder>()->IsRotating())
     return;
@@ -44,9 +52,9 @@ void Evaluator::OnInside(FaceProperties& face) {
   ++cont;
 }
 
-// A face that only passed through during a scramble was never counted, and takes nothing away.
-void Evaluator::OnOutside(FaceProperties& face) {
-  if (face.isEvaluated && Matches(face) && cont > 0) --cont;
+// Even a face that was not counted, as it only spun past, takes one off.
+void Evaluator::OnLeaving(FaceProperties& face) {
+  if (Matches(face) && cont > 0) --cont;
   face.isEvaluated = false;
 }
 

@@ -26,9 +26,11 @@ class Evaluator : public Component {
   bool Contains(const Node& face) const;
   bool Matches(const FaceProperties& face) const;
   void OnInside(FaceProperties& face);
-  void OnOutside(FaceProperties& face);
+  void OnLeaving(FaceProperties& face);
 
   TotemManager::TotemFace solution = TotemManager::TotemFace::None;
   Handle<TotemManager> totemManager;
   int cont = 0;
+  // The faces that were inside at the last step.
+  std::vector<Handle<FaceProperties>> inside;
 };
