@@ -216,12 +216,35 @@ TEST_F(RulesTest, IntervalsSplitAndJoin) {
   EXPECT_THAT(interval.GetAllBlocks(), ElementsAre(5, 7, 8, 9));
 }
 
-TEST(AssetNames, ANewNameIsNeverATakenOne) {
-  const auto validate = NarrativeEngineUtility::ValidateAssetName;
-  EXPECT_EQ(validate("Crab", {"Big Crab (4)"}), "Crab");
-  EXPECT_EQ(validate("Crab", {"Crab"}), "Crab (1)");
-  EXPECT_EQ(validate("Crab", {"Crab (1)", "Crab"}), "Crab (2)");
-  EXPECT_EQ(validate("C.(b", {"C.(b (3)", "Ca(b (8)"}), "C.(b (4)");
+TEST(AssetNames, TheNumberFollowsTheListInOrderAndIsNeverTaken) {
+  const struct {
+    std::string name;
+    std::vector<std::string> names;
+    std::string expected;
+  } cases[] = {
+      {"Crab", {}, "Crab"},
+      {"Crab", {"Crab"}, "Crab (1)"},
+      {"Crab", {"Crab", "Crab (1)"}, "Crab (2)"},
+      {"Crab", {"Crab", "Crab (3)"}, "Crab (4)"},
+      {"Crab", {"Crab (4)", "Crab (2)"}, "Crab (5)"},
+      // The name itself sets the number back.
+      {"Crab", {"Crab (3)", "Crab"}, "Crab (1)"},
+      {"Crab", {"Crab (5)", "Crab", "Crab (2)"}, "Crab (3)"},
+      // A number anywhere in a name counts, the first one only.
+      {"Crab", {"Big Crab (2)"}, "Crab (3)"},
+      {"Crab", {"Crab (2) beside Crab (9)"}, "Crab (3)"},
+      {"Crab", {"Crabs (2)", "Crab(2)", "Crab ()", "Crab (-1)", "Crab (2", "Crab (99999999999)"}, "Crab"},
+      {"Crab", {"Crab (2147483647)"}, "Crab (2147483648)"},
+      // Set back onto names in use, it moves on past them.
+      {"Crab", {"Crab (1)", "Crab"}, "Crab (2)"},
+      {"Crab", {"Crab (2)", "Crab (1)", "Crab"}, "Crab (3)"},
+      // A name is matched character for character, parentheses and all.
+      {"C.(b", {"C.(b (3)", "Ca(b (8)"}, "C.(b (4)"},
+      {"Crab (1)", {"Crab (1)", "Crab 1 (6)", "Crab (1) (1)"}, "Crab (1) (2)"},
+  };
+  for (const auto& [name, names, expected] : cases)
+    EXPECT_EQ(NarrativeEngineUtility::ValidateAssetName(name, names), expected)
+        << name << " among " << testing::PrintToString(names);
 }
 
 TEST(AppearDateText, ReadsBackToTheTickAndElseAdmitsEveryTime) {

@@ -3,21 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/data/type_info.h"
-#include "platform/number_text.h"
+#include "utility/debug/asset_creation.h"
 
 namespace Quenlow::NarrativeEngine {
 
 namespace {
-
-// 0 for the name itself and 3 for "<name> (3)".
-std::optional<int> NumberOf(std::string_view other, const std::string& name) {
-  if (other == name) return 0;
-  const std::string opening = name + " (";
-  if (!other.starts_with(opening) || !other.ends_with(')')) return std::nullopt;
-  return NumberText::ParseInt(other.substr(opening.size(), other.size() - opening.size() - 1));
-}
 
 bool DerivesFrom(const TypeInfo& type, const TypeInfo& parent) {
   return type.base && (type.base == &parent || DerivesFrom(*type.base, parent));
@@ -25,16 +18,22 @@ bool DerivesFrom(const TypeInfo& type, const TypeInfo& parent) {
 
 }  // namespace
 
+// The names are read in order, and the name itself sets the number back to 0: after "Crab (3)", "Crab" makes
+// the next one "Crab (1)".
 std::string NarrativeEngineUtility::ValidateAssetName(const std::string& name,
                                                       const std::vector<std::string>& names) {
-  int64_t number = -1;
-  for (const std::string& other : names)
-    number = std::max<int64_t>(number, NumberOf(other, name).value_or(-1));
-  if (number < 0) return name;
-  std::string numbered;
-  do numbered = fmt::format("{} ({})", name, ++number);
-  while (std::ranges::count(names, numbered) > 0);
-  return numbered;
+  std::optional<int> number;
+  for (const std::string& other : names) {
+    if (const std::optional<int> numbered = Vadu_Framework::NumberedSuffix(other, name))
+      number = std::max(number, numbered);
+    else if (other == name)
+      number = 0;
+  }
+  if (!number) return name;
+  // Set back, it can land on a name in use.
+  int64_t next = int64_t{*number} + 1;
+  while (std::ranges::count(names, fmt::format("{} ({})", name, next)) > 0) ++next;
+  return fmt::format("{} ({})", name, next);
 }
 
 std::vector<const TypeInfo*> NarrativeEngineUtility::FindSubTypesOf(const TypeInfo& parentType) {

@@ -25,12 +25,17 @@ std::optional<int> LeadingSuffix(std::string_view text) {
 }
 
 std::optional<int> SuffixInUse(std::string_view existing, std::string_view name) {
-  for (size_t at = existing.find(name); at != std::string_view::npos; at = existing.find(name, at + 1))
-    if (const auto suffix = LeadingSuffix(existing.substr(at + name.size()))) return suffix;
+  if (const auto suffix = NumberedSuffix(existing, name)) return suffix;
   return existing == name ? std::optional(0) : std::nullopt;
 }
 
 }  // namespace
+
+std::optional<int> NumberedSuffix(std::string_view text, std::string_view name) {
+  for (size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1))
+    if (const auto suffix = LeadingSuffix(text.substr(at + name.size()))) return suffix;
+  return std::nullopt;
+}
 
 void AssetCreationArgs::Describe(Type<AssetCreationArgs>& type) {
   type.Field("name", &AssetCreationArgs::name).Field("id", &AssetCreationArgs::id);

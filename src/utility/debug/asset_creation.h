@@ -1,12 +1,18 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/resources.h"
 
 namespace Vadu_Framework {
+
+// The 3 of the first "Box (3)" anywhere in the text for the name Box, which is taken literally; none when
+// there is none. A number too large for an int is no suffix.
+std::optional<int> NumberedSuffix(std::string_view text, std::string_view name);
 
 // The base of the records that tell an authoring tool how to make a kind of asset.
 class AssetCreationInfo : public Record {
