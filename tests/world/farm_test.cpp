@@ -15,7 +15,27 @@ int BoosterListenersOf(const Object* owner) {
   return count;
 }
 
-using FarmTest = IslandTest;
+class FarmTest : public IslandTest {
+ public:
+  // The farm in the cabin, in a game whose tutorial is over.
+  ShellFarmInteractionController& Farm() {
+    StartAfterTutorial();
+    NSceneManager::ChangeToScene(1, std::vector{1001});
+    Wait(2);
+    auto* farm = dynamic_cast<ShellFarmInteractionController*>(Spawned(1001));
+    if (!farm) throw std::runtime_error("no shell farm in the cabin");
+    return *farm;
+  }
+
+  // A tap on a ripe farm, however long it has been since the last.
+  static void Harvest(ShellFarmInteractionController& farm) {
+    ShellFarmInteractionController::harvestDate.SetValue(NTimeManager::CurrentTime().AddMinutes(-1));
+    farm.SetInteractionState(true);
+    PointerEvent tap;
+    tap.pressedNode = &farm.GetNode();
+    farm.OnPointerClick(tap);
+  }
+};
 
 TEST_F(FarmTest, TheFarmAndTheCrabsFollowTheBoosterOnceAndOnlyWhileTheyLive) {
   StartAfterTutorial();
@@ -39,24 +59,22 @@ TEST_F(FarmTest, TheFarmAndTheCrabsFollowTheBoosterOnceAndOnlyWhileTheyLive) {
   Frames(2);
 }
 
-// A streak of harvests lengthens the wait up to five hours; a stored streak that no play gives starts from
-// the nearest end, and cannot overflow.
-TEST_F(FarmTest, AStreakOutsideItsRangeWaitsAsItsNearestEnd) {
-  StartAfterTutorial();
-  NSceneManager::ChangeToScene(1, std::vector{1001});
-  Wait(2);
-  Handle<NZukiholmInteractionController> farm = Spawned(1001);
-  ASSERT_TRUE(farm);
-  const struct { int stored, minutes, next; } cases[] = {{2, 120, 3}, {INT_MAX, 300, 5}, {-7, 60, 1}};
+// A streak of harvests lengthens the wait up to five hours, and goes on counting past it. A stored streak
+// that no play gives waits as its nearest end, and one at the top stays there.
+TEST_F(FarmTest, AStreakCountsOnPastItsLongestWait) {
+  ShellFarmInteractionController& farm = Farm();
+  const struct {
+    int stored, minutes, next;
+  } cases[] = {
+      {2, 120, 3},  {4, 300, 5},
+      {9, 300, 10}, {INT_MAX, 300, INT_MAX},
+      {-7, 60, -6}, {INT_MIN, 60, INT_MIN + 1},
+  };
   for (const auto& c : cases) {
     ShellFarmInteractionController::SetTaps(10);
-    ShellFarmInteractionController::harvestDate.SetValue(NTimeManager::CurrentTime().AddMinutes(-1));
     ShellFarmInteractionController::lastharvestDate.SetValue(NTimeManager::CurrentTime());
     Preferences::SetInt("ConcurrentShellFarmTaps", c.stored);
-    farm->SetInteractionState(true);
-    PointerEvent tap;
-    tap.pressedNode = &farm->GetNode();
-    farm->OnPointerClick(tap);
+    Harvest(farm);
     EXPECT_EQ(ShellFarmInteractionController::LastCoolDownInMinutes(), c.minutes) << c.stored;
     EXPECT_EQ(Preferences::GetInt("ConcurrentShellFarmTaps"), c.next) << c.stored;
   }

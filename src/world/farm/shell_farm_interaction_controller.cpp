@@ -46,10 +46,11 @@ int TakeNextCooldown() {
   if ((now - Self::lastharvestDate.Value()).TotalHours() >= kHoursThatEndAStreak)
     Preferences::DeleteKey(kStreakKey);
   Self::lastharvestDate.SetValue(now);
-  // Past the last cooldown a longer streak changes nothing, so a damaged count cannot overflow.
-  const int streak = std::clamp<int>(Preferences::GetInt(kStreakKey), 0, kStreakCooldowns.size() - 1);
-  Preferences::SetInt(kStreakKey, streak + 1);
-  return kStreakCooldowns[streak];
+  // The count goes on past the longest wait, which alone stops growing; a damaged count at the top stays
+  // there rather than wrapping round.
+  const int streak = Preferences::GetInt(kStreakKey);
+  Preferences::SetInt(kStreakKey, SaturatingAdd(streak, 1));
+  return kStreakCooldowns[std::clamp<int>(streak, 0, kStreakCooldowns.size() - 1)];
 }
 
 // A script that the harvest has just started may not have opened its window yet.
