@@ -1,6 +1,9 @@
 #include "engine/input/pointer_event.h"
 #include "framework/time/n_time_manager.h"
+#include "game/daily_reward/daily_reward_popup.h"
 #include "platform/preferences.h"
+#include "services/hub/vesk.h"
+#include "services/popups/popup_navigation_controller.h"
 #include "world/farm/crab_booster.h"
 #include "world/farm/shell_farm_interaction_controller.h"
 #include "world/island_fixture.h"
@@ -78,6 +81,38 @@ TEST_F(FarmTest, AStreakCountsOnPastItsLongestWait) {
     EXPECT_EQ(ShellFarmInteractionController::LastCoolDownInMinutes(), c.minutes) << c.stored;
     EXPECT_EQ(Preferences::GetInt("ConcurrentShellFarmTaps"), c.next) << c.stored;
   }
+}
+
+// The offer to double a harvest waits until the daily gift has loaded its date. Until then the gift counts as
+// due, and the game manager loads the date and opens the gift only if it is due indeed: so the first harvest
+// of a run offers nothing, and the second the double.
+TEST_F(FarmTest, TheFirstHarvestOfARunOffersNothingWhileTheGiftIsNotDue) {
+  ShellFarmInteractionController& farm = Farm();
+  const std::string tomorrow = NTimeManager::CurrentTime().AddDays(1).ToString();
+  Preferences::SetString(DailyRewardPopup::nextRewardDateKey, tomorrow);
+  Harvest(farm);
+  Wait(1);
+  EXPECT_FALSE(Vesk::PopUp()->IsAnyPopupOpen());
+  Harvest(farm);
+  Wait(1);
+  EXPECT_TRUE(Vesk::PopUp()->IsPopupEnabled("Double_Popup(Clone)"));
+  EXPECT_EQ(Preferences::GetString(DailyRewardPopup::nextRewardDateKey), tomorrow);
+}
+
+// Only the gift writes its first date, and not before the tutorial is over.
+TEST_F(FarmTest, AHarvestInTheTutorialLeavesTheGiftsDateUnwritten) {
+  ShellFarmInteractionController& farm = Farm();
+  TutorialManager::SetState(TutorialKeys::FinishTutorial, TutorialBlockStateType::Finished, false);
+  Harvest(farm);
+  Wait(1);
+  EXPECT_FALSE(Preferences::HasKey(DailyRewardPopup::nextRewardDateKey));
+  EXPECT_FALSE(Vesk::PopUp()->IsAnyPopupOpen());
+
+  TutorialManager::SetState(TutorialKeys::FinishTutorial, TutorialBlockStateType::Finished, true);
+  Harvest(farm);
+  Wait(1);
+  EXPECT_TRUE(Preferences::HasKey(DailyRewardPopup::nextRewardDateKey));
+  EXPECT_TRUE(dynamic_cast<DailyRewardPopup*>(Vesk::PopUp()->Top()));
 }
 
 }  // namespace

@@ -168,7 +168,8 @@ void ShellFarmInteractionController::Harvest() {
 void ShellFarmInteractionController::OfferSomething(float reward) {
   showingRateMe = Taps() >= 4 && (Taps() + 1) % 4 == 0;
   if (showingRateMe) return ZukisGameManager::ShowRateMe();
-  DailyRewardPopup::LoadNextRewardDate();
+  // Until the gift has loaded its date, it counts as due: the game manager then loads it, and opens the gift
+  // only if it is due indeed, so the first harvest of a run may offer nothing.
   if (DailyRewardPopup::CanShowNewReward()) {
     Start(ShowDailyReward());
     return;
