@@ -1,6 +1,9 @@
 #include "engine/input/pointer_event.h"
 #include "framework/time/n_time_manager.h"
+#include "game/daily_reward/daily_reward_popup.h"
 #include "platform/preferences.h"
+#include "services/hub/vesk.h"
+#include "services/popups/popup_navigation_controller.h"
 #include "world/farm/crab_booster.h"
 #include "world/farm/shell_farm_interaction_controller.h"
 #include "world/island_fixture.h"
@@ -15,7 +18,27 @@ int BoosterListenersOf(const Object* owner) {
   return count;
 }
 
-using FarmTest = IslandTest;
+class FarmTest : public IslandTest {
+ public:
+  // The farm in the cabin, in a game whose tutorial is over.
+  ShellFarmInteractionController& Farm() {
+    StartAfterTutorial();
+    NSceneManager::ChangeToScene(1, std::vector{1001});
+    Wait(2);
+    auto* farm = dynamic_cast<ShellFarmInteractionController*>(Spawned(1001));
+    if (!farm) throw std::runtime_error("no shell farm in the cabin");
+    return *farm;
+  }
+
+  // A tap on a ripe farm, however long it has been since the last.
+  static void Harvest(ShellFarmInteractionController& farm) {
+    ShellFarmInteractionController::harvestDate.SetValue(NTimeManager::CurrentTime().AddMinutes(-1));
+    farm.SetInteractionState(true);
+    PointerEvent tap;
+    tap.pressedNode = &farm.GetNode();
+    farm.OnPointerClick(tap);
+  }
+};
 
 TEST_F(FarmTest, TheFarmAndTheCrabsFollowTheBoosterOnceAndOnlyWhileTheyLive) {
   StartAfterTutorial();
@@ -39,27 +62,57 @@ TEST_F(FarmTest, TheFarmAndTheCrabsFollowTheBoosterOnceAndOnlyWhileTheyLive) {
   Frames(2);
 }
 
-// A streak of harvests lengthens the wait up to five hours; a stored streak that no play gives starts from
-// the nearest end, and cannot overflow.
-TEST_F(FarmTest, AStreakOutsideItsRangeWaitsAsItsNearestEnd) {
-  StartAfterTutorial();
-  NSceneManager::ChangeToScene(1, std::vector{1001});
-  Wait(2);
-  Handle<NZukiholmInteractionController> farm = Spawned(1001);
-  ASSERT_TRUE(farm);
-  const struct { int stored, minutes, next; } cases[] = {{2, 120, 3}, {INT_MAX, 300, 5}, {-7, 60, 1}};
+// A streak of harvests lengthens the wait up to five hours, and goes on counting past it. A stored streak
+// that no play gives waits as its nearest end, and one at the top stays there.
+TEST_F(FarmTest, AStreakCountsOnPastItsLongestWait) {
+  ShellFarmInteractionController& farm = Farm();
+  const struct {
+    int stored, minutes, next;
+  } cases[] = {
+      {2, 120, 3},  {4, 300, 5},
+      {9, 300, 10}, {INT_MAX, 300, INT_MAX},
+      {-7, 60, -6}, {INT_MIN, 60, INT_MIN + 1},
+  };
   for (const auto& c : cases) {
     ShellFarmInteractionController::SetTaps(10);
-    ShellFarmInteractionController::harvestDate.SetValue(NTimeManager::CurrentTime().AddMinutes(-1));
     ShellFarmInteractionController::lastharvestDate.SetValue(NTimeManager::CurrentTime());
     Preferences::SetInt("ConcurrentShellFarmTaps", c.stored);
-    farm->SetInteractionState(true);
-    PointerEvent tap;
-    tap.pressedNode = &farm->GetNode();
-    farm->OnPointerClick(tap);
+    Harvest(farm);
     EXPECT_EQ(ShellFarmInteractionController::LastCoolDownInMinutes(), c.minutes) << c.stored;
     EXPECT_EQ(Preferences::GetInt("ConcurrentShellFarmTaps"), c.next) << c.stored;
   }
+}
+
+// The offer to double a harvest waits until the daily gift has loaded its date. Until then the gift counts as
+// due, and the game manager loads the date and opens the gift only if it is due indeed: so the first harvest
+// of a run offers nothing, and the second the double.
+TEST_F(FarmTest, TheFirstHarvestOfARunOffersNothingWhileTheGiftIsNotDue) {
+  ShellFarmInteractionController& farm = Farm();
+  const std::string tomorrow = NTimeManager::CurrentTime().AddDays(1).ToString();
+  Preferences::SetString(DailyRewardPopup::nextRewardDateKey, tomorrow);
+  Harvest(farm);
+  Wait(1);
+  EXPECT_FALSE(Vesk::PopUp()->IsAnyPopupOpen());
+  Harvest(farm);
+  Wait(1);
+  EXPECT_TRUE(Vesk::PopUp()->IsPopupEnabled("Double_Popup(Clone)"));
+  EXPECT_EQ(Preferences::GetString(DailyRewardPopup::nextRewardDateKey), tomorrow);
+}
+
+// Only the gift writes its first date, and not before the tutorial is over.
+TEST_F(FarmTest, AHarvestInTheTutorialLeavesTheGiftsDateUnwritten) {
+  ShellFarmInteractionController& farm = Farm();
+  TutorialManager::SetState(TutorialKeys::FinishTutorial, TutorialBlockStateType::Finished, false);
+  Harvest(farm);
+  Wait(1);
+  EXPECT_FALSE(Preferences::HasKey(DailyRewardPopup::nextRewardDateKey));
+  EXPECT_FALSE(Vesk::PopUp()->IsAnyPopupOpen());
+
+  TutorialManager::SetState(TutorialKeys::FinishTutorial, TutorialBlockStateType::Finished, true);
+  Harvest(farm);
+  Wait(1);
+  EXPECT_TRUE(Preferences::HasKey(DailyRewardPopup::nextRewardDateKey));
+  EXPECT_TRUE(dynamic_cast<DailyRewardPopup*>(Vesk::PopUp()->Top()));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ leave|game|key Escape
 shop|game|go-to 2 2046;tap activity:2046
 shop-confirm|game|go-to 2 2046;tap activity:2046;wait 1;tap Offer1;wait 0.3;tap Buy
 hotel-shop|game|go-to 8 8051;tap activity:8051
-double|game|set pref NEXT_DAILY_REWARD \"2030-03-13 09:00:00.0000000\";until tappable Shell_Notice;tap Shell_Notice;wait 1.5;tap activity:1001
+double|game|set pref NEXT_DAILY_REWARD \"2030-03-13 09:00:00.0000000\";until tappable Shell_Notice;tap Shell_Notice;wait 1.5;tap activity:1001;wait 1;skip 4m;tap activity:1001
 photo|game|tap CameraButton;wait 0.3;tap Shutter;wait 7.5;tap Print;tap Print;tap Print;tap Print;tap Print
 saved-photo|game|tap CameraButton;wait 0.3;tap Shutter;wait 7.5;tap Print;tap Print;tap Print;tap Print;tap Print;wait 1;tap SharePhoto;until visible SavedPicture_Popup
 narrator|game|go-to 2 2002;tap activity:2002;wait 1.5

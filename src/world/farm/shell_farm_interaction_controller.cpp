@@ -46,10 +46,11 @@ int TakeNextCooldown() {
   if ((now - Self::lastharvestDate.Value()).TotalHours() >= kHoursThatEndAStreak)
     Preferences::DeleteKey(kStreakKey);
   Self::lastharvestDate.SetValue(now);
-  // Past the last cooldown a longer streak changes nothing, so a damaged count cannot overflow.
-  const int streak = std::clamp<int>(Preferences::GetInt(kStreakKey), 0, kStreakCooldowns.size() - 1);
-  Preferences::SetInt(kStreakKey, streak + 1);
-  return kStreakCooldowns[streak];
+  // The count goes on past the longest wait, which alone stops growing; a damaged count at the top stays
+  // there rather than wrapping round.
+  const int streak = Preferences::GetInt(kStreakKey);
+  Preferences::SetInt(kStreakKey, SaturatingAdd(streak, 1));
+  return kStreakCooldowns[std::clamp<int>(streak, 0, kStreakCooldowns.size() - 1)];
 }
 
 // A script that the harvest has just started may not have opened its window yet.
@@ -167,7 +168,8 @@ void ShellFarmInteractionController::Harvest() {
 void ShellFarmInteractionController::OfferSomething(float reward) {
   showingRateMe = Taps() >= 4 && (Taps() + 1) % 4 == 0;
   if (showingRateMe) return ZukisGameManager::ShowRateMe();
-  DailyRewardPopup::LoadNextRewardDate();
+  // Until the gift has loaded its date, it counts as due: the game manager then loads it, and opens the gift
+  // only if it is due indeed, so the first harvest of a run may offer nothing.
   if (DailyRewardPopup::CanShowNewReward()) {
     Start(ShowDailyReward());
     return;
