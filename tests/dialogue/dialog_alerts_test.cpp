@@ -7,38 +7,43 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 
 using DialogAlertsTest = EngineTest;
 
-// Each activity tapped once used to leave its snooze date in the save for good.
-TEST_F(DialogAlertsTest, ASnoozeThatEndedOverADayAgoIsForgottenAtTheNextOne) {
-  const auto dates = [] { return Preferences::Keys("DialogAlertDate-"); };
+// Each badge's keys are its own: a snooze writes only its date, and a discard takes only the ask, however old
+// the other dates are.
+TEST_F(DialogAlertsTest, ASnoozeOrADiscardTouchesNoOtherKey) {
+  const auto dates = [] {
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const std::string& key : Preferences::Keys("DialogAlertDate-"))
+      found.emplace_back(key, Preferences::GetString(key));
+    return found;
+  };
   Clock::Set(DateTime(2030, 3, 12, 9, 0));
-  DialogAlerts::MakePermanent("1302");
-  DialogAlerts::Snooze("1106");  // until 10:00
-  Clock::Set(DateTime(2030, 3, 13, 5, 0));
-  DialogAlerts::Snooze("2400");  // until 06:00 on the 13th
-  Preferences::SetString("DialogAlertDate-2401", "soon");
-  Clock::Set(DateTime(2030, 3, 13, 20, 0));
+  DialogAlerts::MakePermanent("1082");
+  DialogAlerts::MakePermanent("2400");
+  DialogAlerts::Snooze("1106");
+  Clock::Set(DateTime(2030, 3, 20, 9, 0));
+  DialogAlerts::Snooze("2400");
+  DialogAlerts::Discard("2400");
+  DialogAlerts::Discard("1302");
+  EXPECT_THAT(dates(), ElementsAre(Pair("DialogAlertDate-1082", "0001-01-01 00:00:00.0000000"),
+                                   Pair("DialogAlertDate-1106", "2030-03-12 10:00:00.0000000"),
+                                   Pair("DialogAlertDate-2400", "2030-03-20 10:00:00.0000000")));
+  EXPECT_THAT(Preferences::Keys("DialogAlert-"), ElementsAre("DialogAlert-1082"));
 
-  // By the game's clock, two days behind, only the permanent badge's date has passed, and it reads the same
-  // when missing.
-  NTimeManager::OverwriteCurrentTime(TimeSpan::FromDays(-2));
-  DialogAlerts::Snooze("4500");
-  EXPECT_THAT(dates(), ElementsAre("DialogAlertDate-1106", "DialogAlertDate-2400", "DialogAlertDate-2401",
-                                   "DialogAlertDate-4500"));
-
-  NTimeManager::OverwriteCurrentTime({});
-  DialogAlerts::Snooze("4501");
-  EXPECT_THAT(dates(), ElementsAre("DialogAlertDate-2400", "DialogAlertDate-2401", "DialogAlertDate-4500",
-                                   "DialogAlertDate-4501"));
-  EXPECT_TRUE(DialogAlerts::IsAskedFor("1302"));
-  EXPECT_FALSE(DialogAlerts::IsSnoozed("1302"));
-  EXPECT_FALSE(DialogAlerts::IsSnoozed("1106"));
-
-  // A clock set back by hours still finds the snooze of that morning.
-  Clock::Set(DateTime(2030, 3, 13, 5, 30));
+  // The discarded badge is still snoozed, until it is made permanent again.
+  EXPECT_FALSE(DialogAlerts::IsAskedFor("2400"));
   EXPECT_TRUE(DialogAlerts::IsSnoozed("2400"));
+  DialogAlerts::MakePermanent("2400");
+  EXPECT_TRUE(DialogAlerts::IsAskedFor("2400"));
+  EXPECT_FALSE(DialogAlerts::IsSnoozed("2400"));
+  EXPECT_FALSE(DialogAlerts::IsSnoozed("1082"));
+
+  // The snooze is written by the device's clock and read by the game's.
+  NTimeManager::OverwriteCurrentTime(TimeSpan::FromDays(-8));
+  EXPECT_TRUE(DialogAlerts::IsSnoozed("1106"));
 }
 
 }  // namespace

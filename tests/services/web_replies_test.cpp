@@ -40,8 +40,9 @@ TEST_F(WebRepliesTest, AnUnreadableReplyIsToldOfAndChangesNothing) {
                               R"({"slug":"kite","bundles":[{"quantity":"five"}]})");
   for (const std::string& text : reward) NetState::SuccesfullCall(text);
   EXPECT_EQ(failedRewards, std::ssize(reward));
-  const auto games =
-      Damaged(R"({"games":[{"name":"Tide","url":"http://x"}]})", R"({"games":{"name":"Tide"}})");
+  // JSON without a list is no failure.
+  auto games = Damaged(R"({"games":[{"name":"Tide","url":"http://x"}]})", R"({"games":[{"order":"first"}]})");
+  std::erase(games, "null");
   for (const std::string& text : games) CrossPromotionState::SuccesfullCall(text);
   EXPECT_EQ(failedGames, std::ssize(games));
   for (const std::string& text : Damaged(R"({"Analytics":{"Kept":"6"}})", "[7]")) ApplyRemoteRecord(text);
@@ -50,7 +51,7 @@ TEST_F(WebRepliesTest, AnUnreadableReplyIsToldOfAndChangesNothing) {
     EXPECT_FALSE(Quenlow::Http::RewardResponseParser::ParseData(text)) << text;
   EXPECT_EQ(Preferences::GetInt("Kept"), 5);
   ExpectError("The reply from the reward service cannot be read");
-  ExpectError("The reply from the games service holds no list of games");
+  ExpectError("The reply from the games service cannot be read");
   ExpectError("The remote record is no JSON object");
   ExpectError("The reply from the code service");
 }
@@ -135,8 +136,9 @@ TEST_F(WebRepliesTest, AKeptListOrAPictureThatDoesNotReadIsToldOf) {
   const std::string today = Clock::Now().ToString(CrossPromotionState::DATE_FORMAT);
   const std::string list = R"({"games":[{"name":"Tide","slug":"tide"}]})";
   std::vector<std::pair<std::string, std::string>> kept;
-  for (const std::string& text : Damaged(list, R"({"games":{"name":"Tide"}})"))
-    kept.emplace_back(today, text);
+  std::vector<std::string> texts = Damaged(list, R"({"games":[{"order":"first"}]})");
+  std::erase(texts, "null");
+  for (const std::string& text : texts) kept.emplace_back(today, text);
   for (const std::string& date : {today.substr(0, today.size() / 2), std::string("\x93q\xfa{")})
     kept.emplace_back(date, list);
   for (const auto& [date, text] : kept) {
@@ -145,6 +147,15 @@ TEST_F(WebRepliesTest, AKeptListOrAPictureThatDoesNotReadIsToldOf) {
     Restart();
     EXPECT_FALSE(CrossPromotionState::games()) << date << " " << text;
     EXPECT_FALSE(CrossPromotionState::lastUpdated()) << date << " " << text;
+  }
+
+  // A kept reply that reads but holds no list is no damage: it gives none, and is kept for the day.
+  for (const char* text : {"{}", "null", R"({"games":{"name":"Tide"}})"}) {
+    Preferences::SetString(CrossPromotionState::LAST_UPDATED_KEY, today);
+    Preferences::SetString(CrossPromotionState::JSON_STRING_KEY, text);
+    Restart();
+    EXPECT_FALSE(CrossPromotionState::games()) << text;
+    EXPECT_TRUE(CrossPromotionState::lastUpdated()) << text;
   }
 
   DevServer server;

@@ -110,9 +110,11 @@ TEST_F(WebSiteTest, ABadListFailsAndKeepsWhatIsStored) {
   const auto before = Stored();
   int failures = 0;
   CrossPromotionState::FailedGameEvent().Add([&] { ++failures; });
+  // "[]" reads, and only holds no list (below).
   auto replies = BadReplies();
-  replies.insert(replies.end(), {{"{}"}, {R"({"games": null})"}, {R"({"games": [7]})"}});
-  ExpectError("The reply from the games service holds no list of games");
+  std::erase_if(replies, [](const DevServer::Reply& reply) { return reply.text == "[]"; });
+  replies.insert(replies.end(), {{R"({"games": [7]})"}, {R"({"games": [{"order": "first"}]})"}});
+  ExpectError("The reply from the games service cannot be read");
   for (const DevServer::Reply& reply : replies) {
     SCOPED_TRACE(reply.text.substr(0, 30));
     server.Override(kGamesPath, reply);
@@ -122,6 +124,33 @@ TEST_F(WebSiteTest, ABadListFailsAndKeepsWhatIsStored) {
     EXPECT_TRUE(Stored() == before);
     EXPECT_EQ(CrossPromotionState::games().value().size(), 5u);
   }
+}
+
+// A reply that holds no list is kept and timed like a list, tells no one, and leaves the list in memory as it
+// was. Kept, it gives no list, so the next start asks again.
+TEST_F(WebSiteTest, AReplyWithoutAListIsKeptAndRaisesNothing) {
+  Launch();
+  int events = 0;
+  CrossPromotionState::SuccessGamesEvent().Add([&] { ++events; });
+  CrossPromotionState::FailedGameEvent().Add([&] { ++events; });
+  for (const char* text : {"{}", R"({"games": null})", R"({"games": {"name": "Tide"}})", "[]", "null"}) {
+    SCOPED_TRACE(text);
+    Clock::Skip(TimeSpan::FromHours(25));
+    EXPECT_FALSE(CrossPromotionState::games());
+    server.Override(kGamesPath, {text});
+    VeskCrossActions::instance()->GetGames();
+    Settle();
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(Preferences::GetString(CrossPromotionState::JSON_STRING_KEY), text);
+    EXPECT_EQ(Preferences::GetString(CrossPromotionState::LAST_UPDATED_KEY),
+              Clock::Now().ToString(CrossPromotionState::DATE_FORMAT));
+    EXPECT_EQ(CrossPromotionState::games().value().size(), 5u);
+  }
+  const std::size_t asked = server.RequestsTo(kGamesPath).size();
+  Restart();
+  Launch();
+  EXPECT_FALSE(CrossPromotionState::games());
+  EXPECT_EQ(server.RequestsTo(kGamesPath).size(), asked + 1);
 }
 
 TEST_F(WebSiteTest, ABadPosterGivesWayToTheOfflineCopy) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "drive/vocabulary.h"
+#include "narrative/records/n_activity_database.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 
@@ -37,9 +38,17 @@ void PrintStored(Driver&, Words) {
   fmt::print("{} {} {} {}\n", save, Preferences::Keys().size(), rest - std::min(rest, save), shared);
 }
 
+// The badges' snooze dates, which stay once written, and the number of activities, each of which has one at
+// most.
+void PrintSnoozes(Driver&, Words) {
+  fmt::print("{} {}\n", Preferences::Keys("DialogAlertDate-").size(),
+             NActivityDatabase::GetAllActivities().size());
+}
+
 const DriveCommand kCommands[] = {
     {"print resident", [](Driver&, Words) { fmt::print("{}\n", Resident()); }},
     {"print stored", PrintStored},
+    {"print snoozes", PrintSnoozes},
 };
 
 }  // namespace

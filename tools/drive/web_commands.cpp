@@ -13,6 +13,21 @@ void Serve(Driver& driver, Words) {
   driver.KeepSetting("web.host", driver.server->Url());
 }
 
+DevServer& Server(Driver& driver) {
+  if (!driver.server) throw LineFailure("expected a server, found none: say `serve` first");
+  return *driver.server;
+}
+
+// From now on that path gets this text, whatever the fixture says.
+void ServeText(Driver& driver, Words words) {
+  Server(driver).Override(words[0], {words[1], 200, "application/json"});
+}
+
+Finding CountAsked(Driver& driver, Words words) {
+  const std::string count = std::to_string(Server(driver).RequestsTo(words[0]).size());
+  return {count == words[1], count + " times"};
+}
+
 Finding LastOpened(Driver&, Words words) {
   const std::vector<std::string>& opened = Desktop::OpenedUrls();
   if (opened.empty()) return {false, "nothing opened"};
@@ -20,6 +35,8 @@ Finding LastOpened(Driver&, Words words) {
 }
 
 const DriveCommand kServe("serve", Serve);
+const DriveCommand kServeText("serve PATH TEXT", ServeText);
+const DriveCondition kAsked("asked PATH COUNT", CountAsked);
 const DriveCondition kLastOpened("last-opened ENDING", LastOpened);
 
 }  // namespace

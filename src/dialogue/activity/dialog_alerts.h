@@ -13,7 +13,7 @@ void MakePermanent(std::string_view id);
 void Discard(std::string_view id);
 bool IsAskedFor(std::string_view id);
 
-// For an hour. Snoozes that ended over a day ago are forgotten, as they read the same as none.
+// For an hour.
 void Snooze(std::string_view id);
 DateTime SnoozedUntil(std::string_view id);
 bool IsSnoozed(std::string_view id);

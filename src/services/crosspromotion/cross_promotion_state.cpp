@@ -20,11 +20,14 @@ struct Kept {
   GameList games;
 };
 
-GameList ParseGames(std::string_view text) {
+// Empty when the text does not read. A reply that reads but holds no list of games gives none.
+std::optional<GameList> ReadGames(std::string_view text) {
   const std::shared_ptr<Json> json = ParseJson(text);
-  if (!json || !json->contains("games") || !json->at("games").is_array()) return std::nullopt;
+  if (!json) return std::nullopt;
+  if (!json->is_object() || !json->contains("games") || !json->at("games").is_array()) return GameList();
   std::optional<VeskGames> reply = FromJson<VeskGames>(text);
-  return reply ? GameList(std::move(reply->games)) : std::nullopt;
+  if (!reply) return std::nullopt;
+  return GameList(std::move(reply->games));
 }
 
 }  // namespace
@@ -49,25 +52,29 @@ GameList CrossPromotionState::games() {
   const std::optional<DateTime> fetched = lastUpdated();
   if (!fetched || (Clock::Now() - *fetched).TotalDays() > 1.0) return std::nullopt;
   GameList& list = RunState<Kept>().games;
-  if (!list) list = ParseGames(Preferences::GetString(JSON_STRING_KEY));
-  if (!list) {
+  if (list) return list;
+  std::optional<GameList> kept = ReadGames(Preferences::GetString(JSON_STRING_KEY));
+  if (!kept) {
     // Only a cache: forgotten, it is fetched again.
     Log::Error("The kept list of games cannot be read, and is forgotten");
     Preferences::DeleteKey(LAST_UPDATED_KEY);
     RunState<Kept>().lastUpdated.reset();
+    return std::nullopt;
   }
-  return list;
+  return list = std::move(*kept);
 }
 
 void CrossPromotionState::SuccesfullCall(const std::string& response) {
-  GameList list = ParseGames(response);
-  if (!list) {
-    Log::Error("The reply from the games service holds no list of games: {:.80}", response);
-    return FailedCall("The reply holds no list of games");
+  std::optional<GameList> reply = ReadGames(response);
+  if (!reply) {
+    Log::Error("The reply from the games service cannot be read: {:.80}", response);
+    return FailedCall("The reply cannot be read");
   }
   Preferences::SetString(JSON_STRING_KEY, response);
   SetLastUpdated(Clock::Now());
-  RunState<Kept>().games = std::move(list);
+  // No games today: the service is asked again once the day is out.
+  if (!*reply) return;
+  RunState<Kept>().games = std::move(*reply);
   SuccessGamesEvent().Raise(games());
 }
 

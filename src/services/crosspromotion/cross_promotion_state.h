@@ -22,7 +22,8 @@ class CrossPromotionState {
   // None when there is no list, or it is stale.
   static GameList games();
 
-  // A reply that holds no list is a failure, and leaves what is kept alone.
+  // A reply that does not read is a failure, and leaves what is kept alone. One that holds no list is kept
+  // for the day, and leaves the list in memory as it was.
   static void SuccesfullCall(const std::string& response);
   static void FailedCall(const std::string& error) { FailedGameEvent().Raise(error); }
   static void OnCacheFound() { SuccessGamesEvent().Raise(games()); }
