@@ -5,6 +5,7 @@
 #include "cheats/snapshots/snap_comparison.h"
 #include "devserver/dev_server.h"
 #include "engine/core/application.h"
+#include "engine/core/world.h"
 #include "engine/data/record_json.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/toggle.h"
 #include "framework/save/save_manager.h"
 #include "framework/time/n_time_manager.h"
+#include "framework/web/http_request_core.h"
 #include "narrative/inventory/inventories_record.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -390,6 +392,28 @@ TEST_F(SnapshotsTest, AnUploadEndsInAMessageAndKeepsItsIdWithoutThePanel) {
   AwaitReply();
   EXPECT_TRUE(updated);
   EXPECT_FALSE(server.RequestsTo(kUploadPath).at(0).fields.contains("idSnapshot"));
+}
+
+// Neither a missing sender nor a server that cannot be reached leaves the tester waiting without a button.
+TEST_F(SnapshotsTest, AnExchangeThatCannotBeMadeEndsInItsFailure) {
+  SwitchOn();
+  OpenPanel();
+  panel->FindChild("UploadButtons/ServerId")->Get<TextField>()->SetText("3");
+  World::Find<Quenlow::Http::HttpRequestCore>()->Destroy();
+  Frames();
+  Click("UploadButtons/Download");
+  EXPECT_EQ(Text("Warning/Box/Message"), "Failed to download snapshot");
+  Tick(0);
+  Click("ElementButtons/Upload");
+  EXPECT_EQ(Text("Warning/Box/Message"), "Failed to upload snapshot");
+  Tick(0, false);
+
+  Spawn("HttpRequestCore: {}");
+  Settings::Set("cheats.qaHost", "http://127.0.0.1:1");
+  Click("UploadButtons/Download");
+  EXPECT_EQ(Text("Warning/Box/Message"), "Downloading...");
+  AwaitReply();
+  EXPECT_EQ(Text("Warning/Box/Message"), "Failed to download snapshot");
 }
 
 TEST_F(SnapshotsTest, ADeviceThatTheServerKnowsCountsAsRegistered) {

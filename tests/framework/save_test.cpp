@@ -341,6 +341,23 @@ TEST_F(SaveTest, AListOfOperationsGoesOnPastThoseThatFail) {
   EXPECT_THAT(heard, ElementsAre(15, 30));
 }
 
+// A list that cannot be read is no success, even though it changes nothing.
+TEST_F(SaveTest, AListOfOperationsThatCannotBeReadIsAFailure) {
+  const std::string whole =
+      fmt::format(R"({{"Variables":[{{"idVariable":"{}","value":"5","operation":2}}]}})", TestId(1));
+  const std::string damaged[] = {"",
+                                 "{",
+                                 whole.substr(0, whole.size() / 2),
+                                 R"({"Variables":7})",
+                                 R"({"Variables":[{"idVariable":1,"value":[],"operation":"Add"}]})",
+                                 "[]"};
+  kShells.SetValue(10);
+  for (const std::string& text : damaged) EXPECT_FALSE(SaveManager::JSONAssimilation(text)) << text;
+  EXPECT_EQ(kShells.Value(), 10);
+  EXPECT_TRUE(SaveManager::JSONAssimilation(whole));
+  EXPECT_EQ(kShells.Value(), 15);
+}
+
 // These use the game's own definitions and layout.
 using OldSaveTest = EngineTest;
 const PersistentVariable<int> kRealShells("Currency", "Currency_0_Shells");
