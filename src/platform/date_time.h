@@ -113,7 +113,13 @@ class DateTime {
   [[nodiscard]] DateTime AddMonths(int count) const;
   [[nodiscard]] DateTime AddYears(int count) const;
 
-  // The stored form, "yyyy-MM-dd HH:mm:ss.fffffff".
+  // The game's text culture: the invariant one, with year-first short dates and seven digits of fraction.
+  static constexpr std::string_view kShortDatePattern = "yyyy-MM-dd";
+  static constexpr std::string_view kLongDatePattern = "dddd, dd MMMM yyyy";
+  static constexpr std::string_view kShortTimePattern = "HH:mm";
+  static constexpr std::string_view kLongTimePattern = "HH:mm:ss.fffffff";
+
+  // The stored form, the short date and the long time: "yyyy-MM-dd HH:mm:ss.fffffff".
   std::string ToString() const;
   // Fields: yyyy yy, MMMM MMM MM M, dddd ddd dd d, HH H, hh h, mm m, ss s, f to fffffff, tt. Text in single
   // quotes or after a backslash, and any other character, stands for itself. Names are English.

@@ -218,7 +218,9 @@ std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
   return negative ? -span : span;
 }
 
-std::string DateTime::ToString() const { return ToString("yyyy-MM-dd HH:mm:ss.fffffff"); }
+std::string DateTime::ToString() const {
+  return ToString(kShortDatePattern) + ' ' + ToString(kLongTimePattern);
+}
 
 std::string DateTime::ToString(std::string_view pattern) const {
   std::string text;

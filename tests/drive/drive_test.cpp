@@ -102,6 +102,19 @@ TEST_F(DriveTest, SkippingToAnHourTodayNeverLosesADay) {
             "Thu 2030-03-14 09:05\n");
 }
 
+// A pattern must cover the whole text, and a group may be asked to repeat.
+TEST_F(DriveTest, AVariableMatchesAPatternOnlyWhole) {
+  const std::string record = "set var System/AfterTutorialActivitiesSet \"On 2030-03-12 [ 2030-03-12 ]\"\n";
+  const std::string same = R"(expect var System/AfterTutorialActivitiesSet matches "On (\S+) \[ \1 \]")";
+  EXPECT_EQ(Play(record + same +
+                 "\nexpect not var System/AfterTutorialActivitiesSet matches 2030\n"
+                 "expect var System/AfterTutorialActivitiesSet matches \"(\"\n"),
+            1);
+  EXPECT_THAT(Text("err"), HasSubstr("try.play:4: expected a pattern, found \"(\""));
+  EXPECT_EQ(Play("set var System/AfterTutorialActivitiesSet \"On 2030-03-12 [ 03/12/2030 ]\"\n" + same), 1);
+  EXPECT_THAT(Text("err"), HasSubstr("found \"On 2030-03-12 [ 03/12/2030 ]\""));
+}
+
 // Crab and Zuki are everyday life, Otto's bolt is a story, and Zuki's entry here is had already.
 TEST_F(DriveTest, SeeingTheSightsTapsEverydayLifeOnlyForEntriesNotYetHad) {
   const std::string script = fmt::format(

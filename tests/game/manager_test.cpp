@@ -138,6 +138,7 @@ TEST_F(GameManagerTest, TheRadioAndTheHidingGameAreDatedOnce) {
 TEST_F(GameManagerTest, StoriesAfterTheTutorialGetTheirDatesOnce) {
   MarkFinished({FinishTutorial});
   SaveManager::SetPersistentVariable("User", "TotalDiaries", 5);
+  Clock::Set(DateTime(2030, 3, 12, 9, 5, 30));
   const DateTime start = Clock::Now();
   const std::string controller = R"(
 ZukiTutorialController:
@@ -151,6 +152,8 @@ ZukiTutorialController:
   EXPECT_EQ(SaveManager::GetPersistentVariable<DateTime>("Dates", "BeachCleanEnd"), start.AddHours(-1));
   EXPECT_FALSE(DialogAlerts::IsAskedFor("1302"));
   EXPECT_TRUE(DialogAlerts::IsAskedFor("2400"));
+  EXPECT_EQ(SaveManager::GetPersistentVariable<std::string>("System", "AfterTutorialActivitiesSet"),
+            "List Cound: 2 -Date: 2030-03-12 09:05:30.0000000 [ 2030-03-12 09:05 ]");
 
   NActivitiesAppearDates::RemoveSetDate(1302, true);
   Clock::Skip(TimeSpan::FromDays(1));

@@ -3,6 +3,8 @@
 #include "engine/data/describe.h"
 #include "framework/save/save_manager.h"
 #include "narrative/tutorial/tutorial_block_base.h"
+#include "platform/preferences.h"
+#include "platform/standins/service_log.h"
 #include "support/engine_test.h"
 
 using enum TutorialKeys;
@@ -32,6 +34,28 @@ TEST_F(TutorialTest, StepsRunInOrderAndAreSavedUnderTheirNames) {
     EXPECT_TRUE(SaveManager::GetPersistentVariable<bool>("Tutorial", "Finished_" + id));
     EXPECT_EQ(TutorialManager::LastFinishedBlock()->Order(), ++order);
   }
+}
+
+// The last flag is written before the listeners of its step, which note the step, have run.
+TEST_F(TutorialTest, TheEndOfTheTutorialIsReportedAtTheStepBeforeIt) {
+  Preferences::SetInt("PlayerAge", 16);
+  Spawn("{NTimeManager: {}, AnalyticsManager: {}}");
+  Frames(2);
+  for (TutorialKeys key :
+       {IntroVideo, CabinIntro, ShellFarm, SceneChange, TownIntro, Pelican, FinishTutorial}) {
+    TutorialManager::Trigger(key);
+    TutorialManager::Finish(key);
+  }
+  EXPECT_EQ(TutorialManager::LastFinishedBlock()->Key(), FinishTutorial);
+
+  std::vector<std::string> reports;
+  for (const auto& args : ServiceLog::Calls("analytics", "LogEvent"))
+    if (args.at("event") == "FTUE") reports.push_back(args.at("parameters").dump());
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_THAT(reports[0], testing::EndsWith(R"("complete":"true","stepTutorial":6})"));
+  const auto attributed = ServiceLog::Calls("attribution", "TrackEvent");
+  ASSERT_EQ(attributed.size(), 2u);
+  EXPECT_EQ(attributed[0].at("partnerParameters").dump(), R"({"Step":"6","Name":"Pelican"})");
 }
 
 TEST_F(TutorialTest, ATriggerWaitsForTheRunningStepAndARestartStopsIt) {

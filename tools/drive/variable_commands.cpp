@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <regex>
+
 #include "drive/vocabulary.h"
 #include "framework/save/save_controller.h"
 #include "framework/save/save_manager.h"
@@ -45,6 +47,16 @@ Finding VariableAtLeast(Driver&, Words words) {
   return {ParseNumber(variable.Value()) >= ParseNumber(words[1]), '"' + variable.Value() + '"'};
 }
 
+// For a text with parts that vary from run to run. The whole text must match; \1 repeats a group.
+Finding VariableMatches(Driver&, Words words) {
+  const std::string found = Variable(words[0]).Value();
+  try {
+    return {std::regex_match(found, std::regex(words[1])), '"' + found + '"'};
+  } catch (const std::regex_error& error) {
+    throw LineFailure(fmt::format("expected a pattern, found \"{}\" ({})", words[1], error.what()));
+  }
+}
+
 // Whether the written save has caught up with the value in memory.
 Finding VariableIsSaved(Driver&, Words words) {
   const VariableBase& variable = Variable(words[0]);
@@ -83,6 +95,7 @@ const DriveCommand kCommands[] = {
 const DriveCondition kConditions[] = {
     {"var NAME = VALUE", VariableEquals},
     {"var NAME >= NUMBER", VariableAtLeast},
+    {"var NAME matches PATTERN", VariableMatches},
     {"saved NAME", VariableIsSaved},
 };
 

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kOpeningHour = 8;
-constexpr std::string_view kLongDate = "dddd, dd MMMM yyyy";
 
 struct Goods {
   std::string_view rateKey;
@@ -27,7 +26,7 @@ constexpr Goods kSpaceDebris{"exchangeRateSpaceDebris", "lastDateSpaceDebris"};
 
 void Draw(const Goods& goods, DateTime now) {
   Preferences::SetFloat(goods.rateKey, Random::Range(goods.lowest, goods.highest));
-  Preferences::SetString(goods.dateKey, now.ToString(kLongDate));
+  Preferences::SetString(goods.dateKey, now.ToString(DateTime::kLongDatePattern));
 }
 
 void DrawIfDue(const Goods& goods) {

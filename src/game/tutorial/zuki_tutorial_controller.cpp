@@ -84,9 +84,10 @@ void ZukiTutorialController::SetActivitiesAppearDate() {
 
   const int count = static_cast<int>(activitiesToSet.size());
   Preferences::SetInt(PREFERENCE_NAME, count);
-  SaveManager::SetPersistentVariable("System", "AfterTutorialActivitiesSet",
-                                     fmt::format("List Cound: {} -Date: {} [ {} ]", count, now.ToString(),
-                                                 now.ToString("MM/dd/yyyy HH:mm")));
+  SaveManager::SetPersistentVariable(
+      "System", "AfterTutorialActivitiesSet",
+      fmt::format("List Cound: {} -Date: {} [ {} {} ]", count, now.ToString(),
+                  now.ToString(DateTime::kShortDatePattern), now.ToString(DateTime::kShortTimePattern)));
 }
 
 void ZukiTutorialController::OnTriggerCabinIntro() {

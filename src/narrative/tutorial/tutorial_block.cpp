@@ -3,7 +3,6 @@
 #include "engine/data/describe.h"
 #include "framework/save/save_manager.h"
 #include "narrative/tutorial/tutorial_manager.h"
-#include "services/analytics/analytics_manager.h"
 
 namespace Quenlow {
 
@@ -51,8 +50,6 @@ bool TutorialBlock::Trigger(const Action& callback) {
 
 bool TutorialBlock::Finish(bool force) {
   if (!force && !CanFinish()) return false;
-  // Writing the last step's flag sends a report, which names the step.
-  AnalyticsManager::SetLastFinishedBlock({order, name});
   SetTriggered(false);
   SetFinished(true);
   onFinish.Raise();

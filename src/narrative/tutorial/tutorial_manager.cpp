@@ -7,6 +7,7 @@
 #include "engine/data/resource_check.h"
 #include "platform/log.h"
 #include "platform/run_state.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace Quenlow {
 
@@ -141,9 +142,15 @@ void TutorialManagerController::CreateInstance() {
   instance = node.Add<TutorialManagerController>();
 }
 
+// A step's flag is written before its listeners run, so the report that writing the last flag sends names the
+// step before it.
 void TutorialManagerController::OnWake() {
-  for (TutorialBlock& block : TutorialManager::Steps())
-    block.onFinish.Add(this, [&block] { TutorialManager::Instance()->lastFinishedBlock = &block; });
+  for (TutorialBlock& block : TutorialManager::Steps()) {
+    block.onFinish.Add(this, [&block] {
+      TutorialManager::Instance()->lastFinishedBlock = &block;
+      AnalyticsManager::SetLastFinishedBlock({block.Order(), block.name});
+    });
+  }
 }
 
 }  // namespace Quenlow

@@ -45,7 +45,7 @@ class AnalyticsManager : public Component {
   // True only when the task completed.
   static bool LogTaskCompletion(const Cloud::Task& task, std::string_view operation);
 
-  // The tutorial tells of each step that it finishes, before it writes that step's variable.
+  // The tutorial tells of each step that it finishes, after it has written that step's variable.
   static void SetLastFinishedBlock(TutorialStep step);
   // Reports the tutorial as complete, if it is.
   static void FTUE();
