@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <sstream>
 
 #include "platform/files.h"
 
@@ -62,6 +63,85 @@ TEST_F(DriveTest, BadUsageHasItsOwnExitCode) {
   for (const char* options : {"--nonsense", "--now someday", "--size 540x960px", "--set colour"})
     EXPECT_EQ(Play("", options), 2) << options;
   EXPECT_EQ(Play("", "--help"), 0);
+}
+
+TEST_F(DriveTest, LaterOptionsWinOverEarlierOnes) {
+  EXPECT_EQ(Play("print now\nprint tree",
+                 "--scene Camera --now \"2030-03-12 11:05:00\" --size 540x960 --scene Gallery --size 360x800 "
+                 "--now \"2030-12-20 21:10:00\""),
+            0)
+      << Text("err");
+  EXPECT_THAT(Text("out"), testing::StartsWith("Fri 2030-12-20 21:10\n"));
+  EXPECT_THAT(Text("out"), HasSubstr("\n  Canvas [0 0 360x800]\n"));
+  EXPECT_EQ(Play("", "--size 540x960 --size 540"), 2);
+}
+
+// Shares of a box count from its top left, so the Volume's left and right, the Tick above and the Tide below,
+// and a drag that ends above the list all land alike whatever the screen's shape and pixels.
+TEST_F(DriveTest, GesturesThatNameANodeLandAlikeOnEveryScreen) {
+  const std::string script =
+      "tap Menu\nwait 0.5\n"
+      "slide Volume 0.8\nprint tree\nslide Volume 0.3\nprint tree\n"
+      "tap-in Volume 0.1 0.5\nprint tree\ntap-in Volume 0.9 0.5\nprint tree\n"
+      "drag-in Shells 0.5 0.9 0.5 -0.2 1\nwait 1\nprint tree\n"
+      "tap-in Controls 0.5 0.1\nexpect not visible Crab\n"
+      "tap-in Controls 0.5 0.9\nexpect text \"Spring tide\"\n";
+  // What the speech bubble says of the Volume, and which rows of the list are in view, without their boxes.
+  const auto seen = [&] {
+    std::string lines;
+    std::istringstream out(Text("out"));
+    for (std::string line; std::getline(out, line);) {
+      if (line.find("Status \"") == std::string::npos && line.find("Caption \"Shell") == std::string::npos)
+        continue;
+      const size_t start = line.find_first_not_of(' ');
+      lines += line.substr(start, line.find(" [") - start) + "\n";
+    }
+    return lines;
+  };
+  std::string expected;
+  for (const char* volume : {"8", "3", "0", "10"})
+    expected += fmt::format(
+        "Status \"{}\"\nCaption \"Shell no. 1\"\nCaption \"Shell no. 2\"\nCaption \"Shell no. 3\"\n", volume);
+  // A list reuses its rows, so the one that came round to the bottom is listed last.
+  expected +=
+      "Status \"10\"\nCaption \"Shell no. 5\"\nCaption \"Shell no. 6\"\nCaption \"Shell no. 7\"\n"
+      "Caption \"Shell no. 4\"\n";
+  for (const char* size : {"540x960", "360x800", "1080x2400", "768x1024"}) {
+    EXPECT_EQ(Play(script, fmt::format("--scene Gallery --size {}", size)), 0) << size << Text("err");
+    EXPECT_EQ(seen(), expected) << size;
+  }
+}
+
+TEST_F(DriveTest, AGestureOnANodeFailsWhereAFingerWouldMissIt) {
+  const std::string menu = "tap Menu\nwait 0.5\n";
+  const std::pair<std::string, const char*> cases[] = {
+      {"slide Zuki 0.5", "expected a slider with a knob, found Gallery/Zuki without"},
+      {menu + "slide Volume 1.5", "expected a share from 0 to 1, found 1.5"},
+      {"tap-in Drop 0.5 -0.2", "expected a share from 0 to 1, found -0.2"},
+      {"press-in Nobody 0.5 0.5", "expected an active node"},
+      {"tap-in Sand 0 0.5",
+       "expected to tap Gallery/Cove/Sand at 0 0.5 of its box, found that point, -980 770, off"},
+      {menu + "tap-in Zuki 0.5 0.5",
+       "expected to tap Gallery/Zuki at 0.5 0.5 of its box, found it covered there"},
+      {menu + "tap Tide\nslide Volume 0.5",
+       "Volume by its knob, found it covered there by "
+       "Gallery/Canvas/Widgets/Top/Controls/Tide/Popup/Outside"},
+      {menu + "tap Tide\ndrag-in Shells 0.5 0.5 0.5 0 0.1",
+       "expected to drag Gallery/Canvas/Widgets/Shells at"},
+      {"tap-in-vain Menu", "expected a tap on Gallery/Canvas/Menu to be lost, found that it reaches it"},
+  };
+  for (const auto& [script, complaint] : cases) {
+    EXPECT_EQ(Play(script), 1) << script;
+    EXPECT_THAT(Text("err"), HasSubstr(complaint)) << script;
+  }
+  // While a fade blocks input, a tap on a node is refused, and one meant to be lost is lost.
+  EXPECT_EQ(Play("tap Fade\nwait 0.1\ntap-in Read 0.5 0.5", "--scene Services"), 1);
+  EXPECT_THAT(Text("err"),
+              HasSubstr("expected to tap MainCanvas/MainMenu/Read at 0.5 0.5 of its box, found input"));
+  EXPECT_EQ(Play("tap Fade\nwait 0.1\ntap-in-vain Read\nwait 1\nexpect not visible Letter/Window",
+                 "--scene Services"),
+            0)
+      << Text("err");
 }
 
 TEST_F(DriveTest, AnErrorFailsUnlessAnnouncedEvenWhenTheStartLogsIt) {

@@ -62,6 +62,17 @@ bool Reaches(Vec2 point, const Node& node) {
          (node.IsInside(*hit) && !node.Get<PointerClickHandler>() && hit->Get<PointerClickHandler>());
 }
 
+// The middle first, as a player would aim; then whatever part is left uncovered.
+std::optional<Vec2> FirstPointOn(const Node& part, const std::function<bool(Vec2)>& takes) {
+  constexpr float kShares[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
+  const Rect box = ScreenBoxOf(part).value_or(Rect()).Intersection(View());
+  if (box.IsEmpty()) return std::nullopt;
+  for (float y : kShares)
+    for (float x : kShares)
+      if (const Vec2 point = box.min + box.Size() * Vec2(x, y); takes(point)) return point;
+  return std::nullopt;
+}
+
 }  // namespace
 
 NodePrefix::NodePrefix(std::string prefix, std::function<Node*(const std::string&)> find) {
@@ -124,15 +135,10 @@ Node* NodeUnder(Vec2 point) {
 
 std::optional<Vec2> TapPointOf(const Node& node) {
   if (!EventSystem::Current() || !IsVisible(node)) return std::nullopt;
-  // The middle first, as a player would aim; then whatever part is left uncovered.
-  constexpr float kShares[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
   for (const Node* part : node.Subtree(Search::Active)) {
     if (part != &node && !part->Get<Collider>() && !part->Get<PointerClickHandler>()) continue;
-    const Rect box = ScreenBoxOf(*part).value_or(Rect()).Intersection(View());
-    if (box.IsEmpty()) continue;
-    for (float y : kShares)
-      for (float x : kShares)
-        if (const Vec2 point = box.min + box.Size() * Vec2(x, y); Reaches(point, node)) return point;
+    if (const auto point = FirstPointOn(*part, [&](Vec2 point) { return Reaches(point, node); }))
+      return point;
   }
   return std::nullopt;
 }
@@ -143,4 +149,28 @@ std::string DescribeObstacle(const Node& node) {
   if (!IsVisible(node)) return "it off screen";
   const Node* cover = NodeUnder(ScreenBoxOf(node)->Intersection(View()).Centre());
   return cover ? "it covered by " + cover->Path() : "nothing there that takes taps";
+}
+
+Vec2 PointAtShares(const Rect& box, Vec2 shares) {
+  return {LerpUnclamped(box.min.x, box.max.x, shares.x), LerpUnclamped(box.max.y, box.min.y, shares.y)};
+}
+
+bool LandsOn(Vec2 point, const Node& node) {
+  if (!EventSystem::Current() || !View().Contains(point)) return false;
+  const Node* first = EventSystem::RaycastFirst(point).node.Get();
+  return Reaches(point, node) || (first && first->IsInside(node));
+}
+
+std::optional<Vec2> LandingPointOn(const Node& part, const Node& node) {
+  if (!EventSystem::Current() || !IsVisible(node)) return std::nullopt;
+  return FirstPointOn(part, [&](Vec2 point) { return LandsOn(point, node); });
+}
+
+std::string DescribeObstacleAt(Vec2 point, const Node& node) {
+  if (!EventSystem::Current()) return "input blocked";
+  if (IsFadedAway(node)) return "it faded away";
+  if (!View().Contains(point))
+    return fmt::format("that point, {:.0f} {:.0f}, off screen", point.x, Screen::Size().y - point.y);
+  const Node* cover = NodeUnder(point);
+  return cover ? "it covered there by " + cover->Path() : "nothing there that takes taps";
 }

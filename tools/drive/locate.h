@@ -33,3 +33,13 @@ Node* NodeUnder(Vec2 point);
 std::optional<Vec2> TapPointOf(const Node& node);
 // Why there is none.
 std::string DescribeObstacle(const Node& node);
+
+// The point at those shares of the box, which count from its top left as a script's pixels do.
+Vec2 PointAtShares(const Rect& box, Vec2 shares);
+// Whether a finger put down there lands on the node: what it reaches is the node or inside it. The camera's
+// drag surface, which hands taps on to what lies behind it, counts as reached where nothing lies over it.
+bool LandsOn(Vec2 point, const Node& node);
+// A point on the part, the middle first, where a finger lands on the node.
+std::optional<Vec2> LandingPointOn(const Node& part, const Node& node);
+// Why a finger put down there does not land on the node.
+std::string DescribeObstacleAt(Vec2 point, const Node& node);

@@ -42,14 +42,20 @@ void Declare(CLI::App& line, Arguments& arguments) {
       options.settings.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
     }
   };
-  line.add_option("--data-dir", options.dataFolder, "Data folder; a fresh temporary one otherwise");
-  line.add_option_function<std::string>("--now", setNow, "Device time at the start");
-  line.add_option("--seed", options.seed, "Seed of the random numbers");
-  line.add_option_function<std::string>("--size", setSize, "Window size, 540x960 otherwise");
-  line.add_option("--scene", arguments.scene, "Start in a developer scene");
+  // A test may play a script again with other values, given after those of its "# args:" line.
+  constexpr auto kLastWins = CLI::MultiOptionPolicy::TakeLast;
+  line.add_option("--data-dir", options.dataFolder, "Data folder; a fresh temporary one otherwise")
+      ->multi_option_policy(kLastWins);
+  line.add_option_function<std::string>("--now", setNow, "Device time at the start")
+      ->multi_option_policy(kLastWins);
+  line.add_option("--seed", options.seed, "Seed of the random numbers")->multi_option_policy(kLastWins);
+  line.add_option_function<std::string>("--size", setSize, "Window size, 540x960 otherwise")
+      ->multi_option_policy(kLastWins);
+  line.add_option("--scene", arguments.scene, "Start in a developer scene")->multi_option_policy(kLastWins);
   line.add_option_function<std::vector<std::string>>("--set", setValues, "Override a setting: KEY=VALUE")
       ->allow_extra_args(false);
-  line.add_option("--kill-at-frame", arguments.killAtFrame, "End with SIGKILL after that many frames");
+  line.add_option("--kill-at-frame", arguments.killAtFrame, "End with SIGKILL after that many frames")
+      ->multi_option_policy(kLastWins);
   line.add_flag("--verbose", arguments.verbose, "Print the whole log, not only its errors");
   line.add_option("SCRIPT", arguments.script, "Script file, or - for standard input")
       ->required()

@@ -53,8 +53,9 @@ void TurnColumn(Driver& driver, Words words) {
       const Node* face = Shown(column).FindChild(clue->Name());
       if (clue->IsActive() && face && face->Get<SpriteView>()->IsEnabled()) return;
     }
+    // A sixth of the grip, which is as far on every screen.
     const Vec2 from = *TapPointOf(grip);
-    Finger::Drag(driver, from, from + Vec2(50, 0), 0.15);
+    Finger::Drag(driver, from, from + Vec2(ScreenBoxOf(grip)->Width() / 6, 0), 0.15);
     driver.Frames(2);
   }
   throw LineFailure("the face never came to the front");

@@ -18,6 +18,11 @@ Table<Result>& TheTable() {
   return table;
 }
 
+std::map<std::string, std::string>& Notes() {
+  static std::map<std::string, std::string> notes;
+  return notes;
+}
+
 std::optional<std::vector<std::string>> Match(std::string_view form, Words line) {
   std::vector<std::string> arguments;
   size_t next = 0;
@@ -48,8 +53,10 @@ Result Dispatch(std::string_view what, Driver& driver, Words line) {
 
 }  // namespace
 
-DriveCommand::DriveCommand(std::string_view form, std::function<void(Driver&, Words)> run) {
+DriveCommand::DriveCommand(std::string_view form, std::function<void(Driver&, Words)> run,
+                           std::string_view note) {
   TheTable<void>().emplace(form, std::move(run));
+  if (!note.empty()) Notes().emplace(form, note);
 }
 
 DriveCondition::DriveCondition(std::string_view form, std::function<Finding(Driver&, Words)> test) {
@@ -67,7 +74,11 @@ Finding TestCondition(Driver& driver, Words condition) {
 
 std::string DescribeVocabulary() {
   std::string text = "Commands:\n  include FILE\n";
-  for (const auto& [form, run] : TheTable<void>()) text += "  " + form + "\n";
+  for (const auto& [form, run] : TheTable<void>()) {
+    const auto note = Notes().find(form);
+    text += note == Notes().end() ? fmt::format("  {}\n", form)
+                                  : fmt::format("  {:<34} {}\n", form, note->second);
+  }
   text += "Conditions, each with an optional `not` in front:\n";
   for (const auto& [form, test] : TheTable<Finding>()) text += "  " + form + "\n";
   return text;

@@ -16,7 +16,8 @@ struct Finding {
 };
 
 struct DriveCommand {
-  DriveCommand(std::string_view form, std::function<void(Driver&, Words)> run);
+  // The note follows the form in the help.
+  DriveCommand(std::string_view form, std::function<void(Driver&, Words)> run, std::string_view note = "");
 };
 
 struct DriveCondition {

@@ -42,10 +42,15 @@ void Slider::OnPointerUp(PointerEvent& event) {
   if (event.button == MouseButton::Left && std::exchange(held, false)) onPointerUp.Raise(value);
 }
 
-void Slider::Follow(Vec2 pixel) {
+const UiRect* Slider::Knob() const { return knob.Get(); }
+
+const UiRect* Slider::Track() const {
   const Node* holder = knob ? knob->GetNode().Parent() : &GetNode();
-  const UiRect* track = holder ? holder->Get<UiRect>() : nullptr;
-  if (track)
+  return holder ? holder->Get<UiRect>() : nullptr;
+}
+
+void Slider::Follow(Vec2 pixel) {
+  if (const UiRect* track = Track())
     SetShare(InverseLerp(track->LocalRect().min.x, track->LocalRect().max.x, track->ScreenToLocal(pixel).x));
 }
 

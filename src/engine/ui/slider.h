@@ -19,6 +19,11 @@ class Slider : public Widget, public DragHandler {
   void SetShare(float share) { SetValue(Lerp(min, max, share)); }
   float Min() const { return min; }
   float Max() const { return max; }
+  bool WholeNumbers() const { return wholeNumbers; }
+  // Null for a progress bar.
+  const UiRect* Knob() const;
+  // What a finger slides along: the knob's parent, or else the slider itself.
+  const UiRect* Track() const;
 
   void OnWake() override { SetValueSilently(value); }
   void OnPointerDown(PointerEvent& event) override;
