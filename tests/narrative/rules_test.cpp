@@ -234,6 +234,7 @@ TEST(AssetNames, TheNumberFollowsTheListInOrderAndIsNeverTaken) {
       {"Crab", {"Big Crab (2)"}, "Crab (3)"},
       {"Crab", {"Crab (2) beside Crab (9)"}, "Crab (3)"},
       {"Crab", {"Crabs (2)", "Crab(2)", "Crab ()", "Crab (-1)", "Crab (2", "Crab (99999999999)"}, "Crab"},
+      {"Crab", {"Crab\t(2)", "Crab\n(3)"}, "Crab"},
       {"Crab", {"Crab (2147483647)"}, "Crab (2147483648)"},
       // Set back onto names in use, it moves on past them.
       {"Crab", {"Crab (1)", "Crab"}, "Crab (2)"},

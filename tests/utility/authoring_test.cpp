@@ -28,6 +28,7 @@ TEST_F(AuthoringTest, ANewNameTakesTheNextFreeSuffix) {
       {"Box", {"Box"}, "Box (1)"},
       {"Box", {"Box (3)", "Box", "Box (1)"}, "Box (4)"},
       {"Box", {"Box in MyBox (2) again"}, "Box (3)"},
+      {"Box", {"Box\t(5)"}, "Box (6)"},
       {"a+(", {"a+( (1)", "aa( (7)"}, "a+( (2)"},
       {"Box", {"Box (2147483647)"}, "Box (2147483648)"},
   };

@@ -22,9 +22,11 @@ bool DerivesFrom(const TypeInfo& type, const TypeInfo& parent) {
 // the next one "Crab (1)".
 std::string NarrativeEngineUtility::ValidateAssetName(const std::string& name,
                                                       const std::vector<std::string>& names) {
+  using Vadu_Framework::NumberedSuffix, Vadu_Framework::SuffixGap;
   std::optional<int> number;
   for (const std::string& other : names) {
-    if (const std::optional<int> numbered = Vadu_Framework::NumberedSuffix(other, name))
+    // Only a blank stands before the number.
+    if (const std::optional<int> numbered = NumberedSuffix(other, name, SuffixGap::Blank))
       number = std::max(number, numbered);
     else if (other == name)
       number = 0;

@@ -72,7 +72,7 @@ void CrossPromotionState::SuccesfullCall(const std::string& response) {
   }
   Preferences::SetString(JSON_STRING_KEY, response);
   SetLastUpdated(Clock::Now());
-  // No games today: the service is asked again once the day is out.
+  // No list: kept, the reply still reads as none, so the next start asks again.
   if (!*reply) return;
   RunState<Kept>().games = std::move(*reply);
   SuccessGamesEvent().Raise(games());

@@ -13,10 +13,11 @@ namespace Vadu_Framework {
 namespace {
 
 // The 3 of a text that starts with " (3)". A number too large for an int is no suffix.
-std::optional<int> LeadingSuffix(std::string_view text) {
-  if (text.size() < 4 || !std::isspace(static_cast<unsigned char>(text[0])) || text[1] != '(' ||
-      text[2] == '-')
-    return std::nullopt;
+std::optional<int> LeadingSuffix(std::string_view text, SuffixGap gap) {
+  if (text.size() < 4 || text[1] != '(' || text[2] == '-') return std::nullopt;
+  const bool spaced =
+      gap == SuffixGap::Blank ? text[0] == ' ' : std::isspace(static_cast<unsigned char>(text[0])) != 0;
+  if (!spaced) return std::nullopt;
   int number = 0;
   const char* end = text.data() + text.size();
   const auto [next, error] = std::from_chars(text.data() + 2, end, number);
@@ -25,15 +26,15 @@ std::optional<int> LeadingSuffix(std::string_view text) {
 }
 
 std::optional<int> SuffixInUse(std::string_view existing, std::string_view name) {
-  if (const auto suffix = NumberedSuffix(existing, name)) return suffix;
+  if (const auto suffix = NumberedSuffix(existing, name, SuffixGap::AnySpace)) return suffix;
   return existing == name ? std::optional(0) : std::nullopt;
 }
 
 }  // namespace
 
-std::optional<int> NumberedSuffix(std::string_view text, std::string_view name) {
+std::optional<int> NumberedSuffix(std::string_view text, std::string_view name, SuffixGap gap) {
   for (size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1))
-    if (const auto suffix = LeadingSuffix(text.substr(at + name.size()))) return suffix;
+    if (const auto suffix = LeadingSuffix(text.substr(at + name.size()), gap)) return suffix;
   return std::nullopt;
 }
 

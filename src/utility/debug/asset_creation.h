@@ -10,9 +10,12 @@
 
 namespace Vadu_Framework {
 
+// What may stand between a name and its number: a blank only, or any white space.
+enum class SuffixGap { Blank, AnySpace };
+
 // The 3 of the first "Box (3)" anywhere in the text for the name Box, which is taken literally; none when
 // there is none. A number too large for an int is no suffix.
-std::optional<int> NumberedSuffix(std::string_view text, std::string_view name);
+std::optional<int> NumberedSuffix(std::string_view text, std::string_view name, SuffixGap gap);
 
 // The base of the records that tell an authoring tool how to make a kind of asset.
 class AssetCreationInfo : public Record {
