@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/core/application.h"
+#include "engine/core/work_notes.h"
 #include "engine/core/world.h"
 #include "engine/data/describe.h"
 #include "engine/data/resources.h"
@@ -87,6 +88,7 @@ NavigationItem* PopupNavigationController::LoadCopy(std::string_view name, Finde
 
 void PopupNavigationController::PushNavigationItem(NavigationItem* item) {
   if (!item) return;
+  WorkNotes::Note("popup", item->GetNode().Name(), item);
   if (NavigationItem* covered = Top()) covered->Save();
   navigationStack.emplace_back(item);
   item->GetNode().SetActive(true);
