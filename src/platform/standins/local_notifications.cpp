@@ -40,13 +40,17 @@ struct KeptSchedule {
     }
   }
 
-  void Store() const {
+  // Once, however many changes came before it: rewriting the file for each reminder of a batch made a frame
+  // that scheduled a dozen of them stall.
+  void Store() {
+    if (!std::exchange(changed, false)) return;
     Json list = Json::array();
     for (const LocalNotification& notification : waiting) list.push_back(Write(notification));
     Files::WriteData(kFile, list.dump(2, ' ', false, Json::error_handler_t::replace));
   }
 
   std::vector<LocalNotification> waiting;
+  bool changed = false;
 };
 
 }  // namespace
@@ -63,7 +67,7 @@ void LocalNotifications::Schedule(const LocalNotification& notification) {
   ServiceLog::Record(kService, "Schedule", Write(notification));
   auto& schedule = RunState<KeptSchedule>();
   schedule.waiting.push_back(notification);
-  schedule.Store();
+  schedule.changed = true;
 }
 
 const std::vector<LocalNotification>& LocalNotifications::Scheduled() {
@@ -77,7 +81,7 @@ void LocalNotifications::CancelAll() {
   auto& schedule = RunState<KeptSchedule>();
   if (schedule.waiting.empty()) return;
   schedule.waiting.clear();
-  schedule.Store();
+  schedule.changed = true;
 }
 
 void LocalNotifications::DeliverDue(bool minimised) {
@@ -89,5 +93,9 @@ void LocalNotifications::DeliverDue(bool minimised) {
     ServiceLog::Record(kService, "Show", Write(notification));
     Desktop::Notify(notification.title, notification.body);
   }
-  if (std::erase_if(schedule.waiting, isDue) > 0) schedule.Store();
+  if (std::erase_if(schedule.waiting, isDue) > 0) schedule.changed = true;
+}
+
+void LocalNotifications::Keep() {
+  if (auto* schedule = RunStateIfAny<KeptSchedule>()) schedule->Store();
 }
