@@ -52,6 +52,8 @@ void PopupNavigationController::Init() {
 NavigationItem* PopupNavigationController::Obtain(const std::type_info& type, Finder find,
                                                   std::optional<std::string_view> name) {
   NavigationItem* popup = TakeCached(type, name);
+  // A cached one's pages may have been let go since it was last shown.
+  if (popup) Sprite::Prefetch(fmt::format("{}{}", kPopupPath, popup->GetNode().Name()));
   if (!popup) popup = LoadCopy(name ? std::string(*name) : std::string(Types::NameOf(type)), find);
   if (!popup) {
     if (name) Log::Error("There's no popup called {} on resources", *name);
