@@ -1,6 +1,7 @@
 #include "platform/local_notifications.h"
 
 #include <algorithm>
+#include <future>
 
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -41,16 +42,26 @@ struct KeptSchedule {
   }
 
   // Once, however many changes came before it: rewriting the file for each reminder of a batch made a frame
-  // that scheduled a dozen of them stall.
+  // that scheduled a dozen of them stall. The file is written and synced on a thread of its own, one write
+  // after the other; the schedule's end waits for the last.
   void Store() {
     if (!std::exchange(changed, false)) return;
+    const std::optional<std::filesystem::path> file = Files::DataPath(kFile);
+    if (!file) return;
     Json list = Json::array();
     for (const LocalNotification& notification : waiting) list.push_back(Write(notification));
-    Files::WriteData(kFile, list.dump(2, ' ', false, Json::error_handler_t::replace));
+    std::string text = list.dump(2, ' ', false, Json::error_handler_t::replace);
+    if (writing.valid()) writing.wait();
+    writing = std::async(std::launch::async, [file = *file, text = std::move(text)] {
+      std::error_code ignored;
+      std::filesystem::create_directories(file.parent_path(), ignored);
+      Files::Write(file, text);
+    });
   }
 
   std::vector<LocalNotification> waiting;
   bool changed = false;
+  std::future<void> writing;
 };
 
 }  // namespace
