@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -134,7 +135,8 @@ class Names {
         own.push_back(address);
     }
     constexpr size_t kBatch = 400;
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    // Through the process's own link, which holds even if the build has replaced the file meanwhile.
+    const std::string program = fmt::format("/proc/{}/exe", getpid());
     for (size_t first = 0; first < own.size(); first += kBatch) {
       std::string command = fmt::format("addr2line -f -C -e '{}'", program);
       const size_t end = std::min(own.size(), first + kBatch);
