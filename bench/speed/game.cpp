@@ -160,6 +160,12 @@ std::vector<size_t> Described(const std::vector<Frame>& frames) {
   return order;
 }
 
+// Whether a page was still on its way depends on the machine's speed, which the rest does not.
+std::vector<std::string> Repeatable(std::vector<std::string> work) {
+  std::erase_if(work, [](const std::string& note) { return note.starts_with("wait for "); });
+  return work;
+}
+
 // The slowest few, each with what the game did in it and where its allocations came from, so that they can
 // be read without a profiler.
 void NoteSlowest(const std::filesystem::path& script, const Played& played, const WorkRecord& work) {
@@ -177,7 +183,8 @@ void NoteSlowest(const std::filesystem::path& script, const Played& played, cons
     for (size_t i = 0; i < std::min(done.size(), kMostWork); ++i) fmt::print(stderr, "    {}\n", done[i]);
     if (done.size() > kMostWork) fmt::print(stderr, "    and {} more\n", done.size() - kMostWork);
     const auto stacks = replay.stacks.find(at);
-    if (stacks == replay.stacks.end() || again.Work(at) != done || again.Line(at) != work.Line(at)) {
+    if (stacks == replay.stacks.end() || Repeatable(again.Work(at)) != Repeatable(done) ||
+        again.Line(at) != work.Line(at)) {
       fmt::print(stderr, "    (the replay did other work here, so its allocations are not this frame's)\n");
       continue;
     }
