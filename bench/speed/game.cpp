@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "app/game_run.h"
@@ -17,6 +18,7 @@
 #include "platform/files.h"
 #include "services/hub/vesk.h"
 #include "services/transitions/transition_controller.h"
+#include "speed/frame_work.h"
 #include "speed/runs.h"
 
 using Quenlow::NarrativeEngine::NSceneManager;
@@ -69,10 +71,22 @@ std::pair<PlatformOptions, std::string> OptionsOf(const std::filesystem::path& s
   return {options, scene};
 }
 
-std::vector<Frame> Play(const std::filesystem::path& script) {
+struct Played {
+  std::vector<Frame> frames;
+  // The call stacks of the allocations in the frames that were asked for.
+  std::map<size_t, std::vector<AllocationStack>> stacks;
+};
+
+// Ends a replay once it has passed the frames it was for.
+struct Replayed {};
+
+// A seeded run repeats frame for frame, so a second one can gather the allocations of frames that the first
+// found slow, at a cost that would have swamped the first's timings.
+Played Play(const std::filesystem::path& script, WorkRecord& work, const std::set<size_t>& gather = {}) {
   auto [options, scene] = OptionsOf(script);
   Driver driver(options, scene, true);
-  std::vector<Frame> frames;
+  Played played;
+  std::vector<Frame>& frames = played.frames;
   FrameMeter meter;
   bool coveredBefore = false, idle = false;
   int settled = 0;
@@ -84,23 +98,31 @@ std::vector<Frame> Play(const std::filesystem::path& script) {
     placeBefore = NSceneManager::CurrentSceneId();
     // The save that follows a change is the change's work.
     idle = settled > kSettlingFrames && !SaveController::dirty() && FadeNow() == 0;
+    work.BeginFrame();
+    GatherAllocations(gather.contains(frames.size()));
     TraceAllocations(idle);
     meter.Begin();
   };
   driver.afterFrame = [&] {
     const FrameCost cost = meter.End();
     TraceAllocations(false);
+    if (gather.contains(frames.size())) played.stacks[frames.size()] = TakeGatheredAllocations();
+    work.EndFrame(driver.line);
     const bool covered = coveredBefore || FadeNow() >= 1 || Scenes::Loaded() != scenesBefore ||
                          NSceneManager::CurrentSceneId() != placeBefore;
     settled = covered ? 0 : settled + 1;
     // A wipe that starts to close answers the script's last line, and is no longer idle.
     frames.push_back({cost, covered, idle && !covered && FadeNow() == 0, NSceneManager::CurrentSceneId()});
+    if (!gather.empty() && frames.size() > *gather.rbegin()) throw Replayed{};
   };
-  RunScriptFile(driver, script);
+  try {
+    RunScriptFile(driver, script);
+  } catch (const Replayed&) {
+  }
   driver.FailOnErrors();
   driver.beforeFrame = driver.afterFrame = nullptr;
   driver.Quit();
-  return frames;
+  return played;
 }
 
 // The heaviest stretch of covered frames, each stretch being one change. Each is noted for whoever profiles
@@ -116,25 +138,62 @@ double WorstChangeSeconds(const std::vector<Frame>& frames) {
   return worst;
 }
 
-// The slowest few, for whoever profiles them next.
-void NoteSlowest(const std::vector<Frame>& frames) {
+// The slowest few, and those that ZUKI_SPEED_FRAMES names (such as "308,22512"), to compare the same frames
+// before and after a change.
+std::vector<size_t> Described(const std::vector<Frame>& frames) {
+  constexpr size_t kSlowest = 6;
   std::vector<size_t> order;
   for (size_t i = 0; i < frames.size(); ++i)
     if (!frames[i].covered) order.push_back(i);
   const auto slower = [&](size_t a, size_t b) {
     return frames[a].cost.OwnSeconds() > frames[b].cost.OwnSeconds();
   };
-  std::ranges::partial_sort(order, order.begin() + static_cast<ptrdiff_t>(std::min<size_t>(5, order.size())),
-                            slower);
-  for (size_t i = 0; i < std::min<size_t>(5, order.size()); ++i) {
-    const Frame& frame = frames[order[i]];
-    fmt::print(stderr, "  frame {} in place {}: {:.2f} ms, {} allocations\n", order[i], frame.place,
-               frame.cost.OwnSeconds() * 1000, frame.cost.allocations);
+  const size_t count = std::min(kSlowest, order.size());
+  std::ranges::partial_sort(order, order.begin() + static_cast<ptrdiff_t>(count), slower);
+  order.resize(count);
+  const char* given = std::getenv("ZUKI_SPEED_FRAMES");
+  std::string named = given ? given : "";
+  std::ranges::replace(named, ',', ' ');
+  for (const std::string& word : SplitWords(named))
+    if (const size_t at = std::stoul(word); at < frames.size() && std::ranges::find(order, at) == order.end())
+      order.push_back(at);
+  return order;
+}
+
+// Whether a page was still on its way depends on the machine's speed, which the rest does not.
+std::vector<std::string> Repeatable(std::vector<std::string> work) {
+  std::erase_if(work, [](const std::string& note) { return note.starts_with("wait for "); });
+  return work;
+}
+
+// The slowest few, each with what the game did in it and where its allocations came from, so that they can
+// be read without a profiler.
+void NoteSlowest(const std::filesystem::path& script, const Played& played, const WorkRecord& work) {
+  const std::vector<size_t> slowest = Described(played.frames);
+  WorkRecord again;
+  const Played replay = Play(script, again, {slowest.begin(), slowest.end()});
+  constexpr size_t kMostWork = 12, kMostSites = 6;
+  for (const size_t at : slowest) {
+    const Frame& frame = played.frames[at];
+    fmt::print(stderr,
+               "  frame {} in place {}: {:.2f} ms ({:.2f} on the processor), {} allocations, during {}\n", at,
+               frame.place, frame.cost.OwnSeconds() * 1000, frame.cost.threadSeconds * 1000,
+               frame.cost.allocations, work.Line(at));
+    const std::vector<std::string> done = work.Work(at);
+    for (size_t i = 0; i < std::min(done.size(), kMostWork); ++i) fmt::print(stderr, "    {}\n", done[i]);
+    if (done.size() > kMostWork) fmt::print(stderr, "    and {} more\n", done.size() - kMostWork);
+    const auto stacks = replay.stacks.find(at);
+    if (stacks == replay.stacks.end() || Repeatable(again.Work(at)) != Repeatable(done) ||
+        again.Line(at) != work.Line(at)) {
+      fmt::print(stderr, "    (the replay did other work here, so its allocations are not this frame's)\n");
+      continue;
+    }
+    for (const auto& [count, site] : AllocationSites(stacks->second, kMostSites))
+      fmt::print(stderr, "    {:6} allocations in {}\n", count, site);
   }
 }
 
 void ReportOtherFrames(const std::vector<Frame>& frames) {
-  NoteSlowest(frames);
   std::vector<double> own;
   for (const Frame& frame : frames)
     if (!frame.covered) own.push_back(frame.cost.OwnSeconds() * 1000);
@@ -182,11 +241,14 @@ void ReportBusiest(const std::vector<Frame>& frames) {
 }  // namespace
 
 void RunPlay(const std::filesystem::path& script, bool busiest) {
-  const std::vector<Frame> frames = Play(script);
+  WorkRecord work;
+  const Played played = Play(script, work);
+  const std::vector<Frame>& frames = played.frames;
   Report("peak_mb", PeakMegabytes());
   Report("change_ms", WorstChangeSeconds(frames) * 1000);
   ReportOtherFrames(frames);
   if (busiest) ReportBusiest(frames);
+  NoteSlowest(script, played, work);
 }
 
 // Minimised as a player would leave it, after the game has settled; the sound thread counts as well.

@@ -94,6 +94,19 @@ void PrintTable(const std::vector<Row>& rows) {
                row.passes ? "pass" : "MISS");
 }
 
+// The other frames of a play script, which runs without pixels.
+Figures PlayOtherFrames(const std::string& game, const std::string& name) {
+  fmt::print(stderr, "The {}\n", name);
+  return Measure(game, {"play", fmt::format("{}/{}.play", ZUKI_PLAY_SCRIPTS, name), "-"}, false);
+}
+
+void AddOtherFrames(std::vector<Row>& rows, const std::string& name, Figures& figures) {
+  rows.push_back({fmt::format("other frames of the {} ({:.0f}): worst", name, figures["frames"]),
+                  fmt::format("{:.2f} ms", figures["worst_ms"]), "8 ms", figures["worst_ms"] <= 8});
+  rows.push_back(
+      {"  99th percentile", fmt::format("{:.2f} ms", figures["p99_ms"]), "8 ms", figures["p99_ms"] <= 8});
+}
+
 void PrintPlaces(Figures& places, Figures& drawn) {
   fmt::print(
       "\nIdle places: main thread a frame, allocations, most draw calls; frames a second when drawn\n");
@@ -127,8 +140,16 @@ int main(int argc, char** argv) try {
   const std::string self = "/proc/self/exe";
   const std::string game = std::filesystem::read_symlink(self).string();
 
-  if (argc == 2 && std::string(argv[1]) != "start") throw std::runtime_error("usage: zukiholm-speed [start]");
-  if (argc == 2) return CompareStarts(), 0;
+  const std::string only = argc == 2 ? argv[1] : "";
+  if (only == "start") return CompareStarts(), 0;
+  if (only == "tutorial" || only == "journey") {
+    Figures figures = PlayOtherFrames(game, only);
+    std::vector<Row> rows;
+    AddOtherFrames(rows, only, figures);
+    PrintTable(rows);
+    return 0;
+  }
+  if (argc == 2) throw std::runtime_error("usage: zukiholm-speed [start | tutorial | journey]");
   fmt::print(stderr, "The bare loop, then the game's start, {} times each\n", kRounds);
   Figures bare = Best(ZUKI_BARE, {});
   Figures start = Best(ZUKI_START, {});
@@ -137,10 +158,8 @@ int main(int argc, char** argv) try {
   Figures places = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/places.play", "busiest"}, false);
   fmt::print(stderr, "Every place and what a player opens, drawn\n");
   Figures scenes = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/scenes.play", "-"});
-  fmt::print(stderr, "The tutorial\n");
-  Figures tutorial = Measure(game, {"play", ZUKI_PLAY_SCRIPTS "/tutorial.play", "-"}, false);
-  fmt::print(stderr, "The journey\n");
-  Figures journey = Measure(game, {"play", ZUKI_PLAY_SCRIPTS "/journey.play", "-"}, false);
+  Figures tutorial = PlayOtherFrames(game, "tutorial");
+  Figures journey = PlayOtherFrames(game, "journey");
   fmt::print(stderr, "Minimised\n");
   Figures minimised = Measure(game, {"minimised"});
 
@@ -179,12 +198,8 @@ int main(int argc, char** argv) try {
        "60 fps", at(drawn, "fps") >= 60},
       {"scene change, work under the fade", fmt::format("{:.1f} ms", changeMs), "50 ms", changeMs <= 50},
   };
-  for (auto& [name, figures] : {std::pair{"tutorial", &tutorial}, {"journey", &journey}}) {
-    Figures& f = *figures;
-    rows.push_back({fmt::format("other frames of the {} ({:.0f}): worst", name, f["frames"]),
-                    fmt::format("{:.2f} ms", f["worst_ms"]), "8 ms", f["worst_ms"] <= 8});
-    rows.push_back({"  99th percentile", fmt::format("{:.2f} ms", f["p99_ms"]), "8 ms", f["p99_ms"] <= 8});
-  }
+  AddOtherFrames(rows, "tutorial", tutorial);
+  AddOtherFrames(rows, "journey", journey);
   rows.push_back(
       {"minimised", fmt::format("{:.2f}% of a core", minimisedPercent), "1%", minimisedPercent < 1});
   PrintTable(rows);

@@ -10,20 +10,32 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#include <utility>
 
 namespace {
 
 // Per thread, so that only the main thread's frames are counted.
 thread_local int64_t allocations = 0;
 thread_local bool tracing = false;
+// Off inside the benchmark's own work, and while an allocation is being traced or gathered.
+thread_local bool counting = true;
+thread_local double benchSeconds = 0;
+thread_local std::vector<AllocationStack>* gathered = nullptr;
 
 void Trace() {
-  tracing = false;
+  counting = false;
   void* frames[24];
   const int depth = backtrace(frames, 24);
   fmt::print(stderr, "allocation:\n");
   backtrace_symbols_fd(frames + 2, depth - 2, STDERR_FILENO);
-  tracing = true;
+  counting = true;
+}
+
+void Gather() {
+  counting = false;
+  AllocationStack& stack = gathered->emplace_back();
+  stack.depth = backtrace(stack.calls.data(), static_cast<int>(stack.calls.size()));
+  counting = true;
 }
 
 }  // namespace
@@ -54,6 +66,27 @@ int64_t Allocations() { return allocations; }
 
 void TraceAllocations(bool on) { tracing = on && std::getenv("ZUKI_SPEED_TRACE"); }
 
+Uncounted::Uncounted() : start(NowSeconds()), wasCounting(std::exchange(counting, false)) {}
+
+Uncounted::~Uncounted() {
+  counting = wasCounting;
+  benchSeconds += NowSeconds() - start;
+}
+
+void GatherAllocations(bool on) {
+  if (on && !gathered) gathered = new std::vector<AllocationStack>();
+  if (!on) TakeGatheredAllocations();
+}
+
+std::vector<AllocationStack> TakeGatheredAllocations() {
+  const bool was = std::exchange(counting, false);
+  std::vector<AllocationStack> stacks;
+  if (gathered) stacks = std::move(*gathered);
+  delete std::exchange(gathered, nullptr);
+  counting = was;
+  return stacks;
+}
+
 GlCounts GlSoFar() {
   using Counts = const GlCounts* (*)();
   static Counts counts = nullptr;
@@ -76,18 +109,26 @@ void FrameMeter::Begin() {
   allocations = Allocations();
   start = NowSeconds();
   threadStart = ThreadCpuSeconds();
+  benchStart = benchSeconds;
 }
 
 FrameCost FrameMeter::End() const {
   const double end = NowSeconds(), threadEnd = ThreadCpuSeconds();
   const GlCounts now = GlSoFar();
-  return {end - start, threadEnd - threadStart, now.driverSeconds - gl.driverSeconds,
-          now.drawCalls - gl.drawCalls, Allocations() - allocations};
+  return {end - start,
+          threadEnd - threadStart,
+          now.driverSeconds - gl.driverSeconds,
+          benchSeconds - benchStart,
+          now.drawCalls - gl.drawCalls,
+          Allocations() - allocations};
 }
 
 [[gnu::noinline]] void* operator new(size_t size) {
-  ++allocations;
-  if (tracing) Trace();
+  if (counting) {
+    ++allocations;
+    if (tracing) Trace();
+    if (gathered) Gather();
+  }
   if (void* memory = std::malloc(size)) return memory;
   throw std::bad_alloc();
 }

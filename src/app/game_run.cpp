@@ -36,6 +36,7 @@ void GameRun::Step(double seconds) {
   Guarded("a web reply", nullptr, [&] { platform.Poll(); });
   LocalNotifications::DeliverDue(Application::IsPaused());
   engine.Frame(seconds);
+  LocalNotifications::Keep();
 }
 
 void GameRun::Play() {

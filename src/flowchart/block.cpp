@@ -1,5 +1,6 @@
 #include "flowchart/block.h"
 
+#include "engine/core/work_notes.h"
 #include "engine/data/describe.h"
 #include "flowchart/flowchart.h"
 #include "platform/clock.h"
@@ -81,6 +82,7 @@ Routine Block::Run(int runner) {
 }
 
 void Block::Enter(Command& command) {
+  WorkNotes::Note("command", blockName, &command);
   activeCommand = &command;
   entering = true;
   try {

@@ -30,5 +30,7 @@ void CancelAll();
 
 // Between frames: takes what is due off the schedule, and shows it on the desktop if the game is minimised.
 void DeliverDue(bool minimised);
+// After each frame, and as the run ends: writes the schedule down if it has changed.
+void Keep();
 
 }  // namespace LocalNotifications

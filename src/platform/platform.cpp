@@ -13,6 +13,7 @@
 #include "platform/guid.h"
 #include "platform/http.h"
 #include "platform/input_event.h"
+#include "platform/local_notifications.h"
 #include "platform/picture.h"
 #include "platform/preferences.h"
 #include "platform/quit_signals.h"
@@ -103,6 +104,7 @@ Platform::~Platform() {
   Http::CancelAll();
   // Now, in case releasing the game goes wrong; the store commits again when it is released itself.
   Preferences::CommitNow();
+  LocalNotifications::Keep();
   EndRunState();
 }
 

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/core/work_notes.h"
 #include "engine/core/world.h"
 #include "engine/data/describe.h"
 #include "engine/data/record_json.h"
@@ -108,6 +109,22 @@ TEST_F(ScriptTest, TakesExactlyOneBranch) {
       {Note: .}, {Set: $n += 1}])");
   for (int i = 0; i < 5; ++i) script.ExecuteBlock("Init");
   EXPECT_EQ(TakeNotes(), "a.b.c.d.?e.");
+}
+
+// What a benchmark reads to say what a slow frame was doing.
+TEST_F(ScriptTest, EachCommandIsNotedAsItsBlockEntersItWhileSomeoneListens) {
+  using Heard = std::vector<std::string>;
+  Flowchart& script = Script("Init: [{Note: a}, {Wait: 1}, {Note: b}], Other: [{Note: c}]");
+  WorkNotes::Listen([](std::string_view kind, std::string_view name, const Object* subject) {
+    if (kind == "command") RunState<Heard>().push_back(fmt::format("{} {}", name, subject->TypeName()));
+  });
+  script.ExecuteBlock("Init");
+  Wait(2);
+  EXPECT_THAT(RunState<Heard>(), testing::ElementsAre("Init Note", "Init Wait", "Init Note"));
+  WorkNotes::Listen(nullptr);
+  script.ExecuteBlock("Other");
+  EXPECT_EQ(RunState<Heard>().size(), 3);
+  EXPECT_EQ(TakeNotes(), "abc");
 }
 
 TEST_F(ScriptTest, LongLoopsDoNotGrowTheStack) {

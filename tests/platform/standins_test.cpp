@@ -27,6 +27,8 @@ TEST_F(StandInsTest, RemindersOutlastTheRunAndShowOnceIfTheGameIsMinimised) {
   Files::SetDataFolder(folder.Path());
   for (const int hours : {1, 2, 3})
     LocalNotifications::Schedule({std::to_string(hours), "", Clock::Now().AddHours(hours), "pop.ogg", 1});
+  // As each frame ends.
+  LocalNotifications::Keep();
   EndRunState();
   Files::SetDataFolder(folder.Path());
 

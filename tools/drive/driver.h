@@ -49,6 +49,9 @@ class Driver {
   // Called on each side of every frame, so that a benchmark can tell the frame's work from the script's.
   std::function<void()> beforeFrame, afterFrame;
 
+  // The script's line being carried out, as "folder/file.play:12 words", for a benchmark to name its frames
+  // by.
+  std::string line;
   // Where the script's finger last was, in view pixels from the bottom left.
   Vec2 finger{0};
   // Empty until the script asks for one.

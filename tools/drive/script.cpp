@@ -46,6 +46,8 @@ void RunScript(Driver& driver, std::istream& lines, const std::filesystem::path&
     try {
       const std::vector<std::string> words = SplitWords(line);
       if (words.empty()) continue;
+      driver.line = fmt::format("{}:{} {}", (name.parent_path().filename() / name.filename()).string(),
+                                number, fmt::join(words, " "));
       if (words.size() == 2 && words[0] == "include")
         RunScriptFile(driver, name.parent_path() / words[1], depth + 1);
       else

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/core/guard.h"
+#include "engine/core/work_notes.h"
 #include "engine/data/type_info.h"
 
 namespace {
@@ -49,7 +50,9 @@ Object* Argument::AsObject() const {
 
 void AuthoredCall::Invoke(std::span<const Argument> offered) const {
   Object* object = target.Find();
-  if (object && operation) Call(*object, *operation, arguments.empty() ? offered : arguments);
+  if (!object || !operation) return;
+  WorkNotes::Note("call", operation->name, object);
+  Call(*object, *operation, arguments.empty() ? offered : arguments);
 }
 
 // Takes its own copy of the list, because a call may free whatever held it.

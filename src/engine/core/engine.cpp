@@ -7,6 +7,7 @@
 #include "engine/core/lifecycle.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scenes.h"
+#include "engine/core/work_notes.h"
 #include "engine/core/world.h"
 #include "engine/data/resource_store.h"
 #include "engine/input/event_system.h"
@@ -25,6 +26,7 @@ namespace {
 
 template <class Notify>
 void NotifyAll(std::string_view step, Notify notify) {
+  WorkNotes::Note("notice", step);
   for (Component* component : World::FindAll<Component>())
     if (component->IsAwake() && !component->IsDestroyed())
       Guarded(step, component, [&] { notify(*component); });

@@ -1,6 +1,7 @@
 #include "engine/core/scenes.h"
 
 #include "engine/core/ordered_map.h"
+#include "engine/core/work_notes.h"
 #include "engine/core/world.h"
 #include "engine/data/copier.h"
 #include "engine/data/describe.h"
@@ -30,6 +31,7 @@ struct SceneState {
 };
 
 void Activate(SceneLoad& load, const Node& scene) {
+  WorkNotes::Note("scene", load.name);
   SceneState& state = RunState<SceneState>();
   if (load.mode == LoadMode::Single) {
     World::DestroyScenes();

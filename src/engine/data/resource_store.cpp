@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/guard.h"
+#include "engine/core/work_notes.h"
 #include "engine/data/describe.h"
 #include "engine/data/template_reader.h"
 #include "platform/log.h"
@@ -23,6 +24,7 @@ std::shared_ptr<const Json> ReadFile(const fs::path& file) {
 
 Object* ResourceStore::Load(std::string_view wanted) {
   if (const auto found = loaded.find(wanted); found != loaded.end()) return found->second.get();
+  WorkNotes::Note("read", wanted);
   const std::string path(wanted);
   const auto document = FindDocument(path);
   if (!document) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/work_notes.h"
 #include "engine/core/world.h"
 #include "engine/data/copier.h"
 #include "engine/data/resource_store.h"
@@ -29,9 +30,13 @@ void TemplateRef::ThrowMissing() const {
   throw std::logic_error("There is no such template as \"" + path + "\"");
 }
 
-Node& Instantiate(const Node& original, Node* parent) { return World::Place(NamedCopy(original), parent); }
+Node& Instantiate(const Node& original, Node* parent) {
+  WorkNotes::Note("copy", original.Name(), &original);
+  return World::Place(NamedCopy(original), parent);
+}
 
 Component& InstantiateComponent(const Component& original, Node* parent) {
+  WorkNotes::Note("copy", original.GetNode().Name(), &original);
   auto copy = NamedCopy(original.GetNode());
   // Picked before anything wakes, because a wake step may remove components.
   const auto& siblings = original.GetNode().Components();

@@ -1,5 +1,6 @@
 #include "engine/core/guard.h"
 #include "engine/core/node.h"
+#include "engine/core/work_notes.h"
 #include "engine/input/event_system.h"
 #include "engine/input/pointer_trigger.h"
 
@@ -48,6 +49,7 @@ Node* EventSystem::FindHandler(Node* node, PointerAction action) {
 
 bool EventSystem::Send(Node* node, PointerAction action, PointerEvent& event) {
   if (!node) return false;
+  if (action == PointerAction::Click) WorkNotes::Note("tap on", node->Name(), node);
   // Chosen beforehand: a handler that hides its node does not rob the others on it of this event.
   std::vector<Component*> handlers = node->GetAll<Component>();
   std::erase_if(handlers, [&](Component* component) { return !Handles(*component, action); });

@@ -24,6 +24,10 @@ void Sprite::Prefetch(std::string_view resource) {
   if (!Window::IsHeadless()) RunState<Atlas>().Prefetch(resource);
 }
 
+void Sprite::PrefetchPage() const {
+  if (Texture* texture = data && !Window::IsHeadless() ? GetTexture() : nullptr) texture->Prefetch();
+}
+
 Sprite Sprite::FromPicture(Picture picture, Vec2 pivot) {
   return picture.IsEmpty() ? Sprite() : FromTexture(Texture::FromPicture(std::move(picture)), pivot);
 }

@@ -37,6 +37,8 @@ class Sprite {
   // it names, so that drawing it later need not wait. Nothing is drawn without a window, so then it does
   // nothing.
   static void Prefetch(std::string_view resource);
+  // The same for the page of this one, which code chose and so no resource's list reached.
+  void PrefetchPage() const;
 
   explicit operator bool() const { return data != nullptr; }
   bool operator==(const Sprite&) const = default;

@@ -1,9 +1,15 @@
 #include "engine/render/sprite_view.h"
 
+#include "engine/core/node.h"
 #include "engine/data/describe.h"
 #include "engine/render/painter.h"
 
 REGISTER_TYPE(SpriteView);
+
+void SpriteView::SetSprite(Sprite value) {
+  sprite = std::move(value);
+  if (GetNode().IsActiveInTree()) sprite.PrefetchPage();
+}
 
 void SpriteView::Describe(Type<SpriteView>& type) {
   type.Base<Drawable>().Field("sprite", &SpriteView::sprite).Shorthand("sprite");

@@ -14,7 +14,8 @@ class SpriteView : public Drawable {
   static void Describe(Type<SpriteView>& type);
 
   const Sprite& GetSprite() const { return sprite; }
-  void SetSprite(Sprite value) { sprite = std::move(value); }
+  // Shown now, its page starts decoding at once, off the main thread, rather than when first drawn.
+  void SetSprite(Sprite value);
 
   // What it covers, in the node's space and as an upright box in the world.
   Rect LocalBounds() const;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/frame_time.h"
+#include "engine/core/work_notes.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture_decoder.h"
@@ -194,6 +195,10 @@ Picture Texture::Decode() {
   const std::filesystem::path& wanted = usesHalf ? halfFile : file;
   // The view may have changed size since the prefetch.
   const bool prefetchFits = prefetch && prefetch->File() == wanted;
+  if (!prefetchFits)
+    WorkNotes::Note("decode", wanted.native());
+  else if (!prefetch->IsDone())
+    WorkNotes::Note("wait for", wanted.native());
   std::optional<Picture> decoded = prefetchFits ? prefetch->Take() : Picture::Load(wanted);
   DropPrefetch();
   return std::move(decoded).value_or(Picture());

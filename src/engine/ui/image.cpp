@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 
+#include "engine/core/node.h"
 #include "engine/data/describe.h"
 #include "engine/render/painter.h"
 #include "engine/ui/ui_rect.h"
@@ -23,6 +24,11 @@ Vec2 EdgeAt(float turn) {
 }
 
 }  // namespace
+
+void Image::SetSprite(Sprite value) {
+  sprite = std::move(value);
+  if (GetNode().IsActiveInTree()) sprite.PrefetchPage();
+}
 
 void Image::Describe(Type<Image>& type) {
   type.Base<ColoredGraphic>().Field("sprite", &Image::sprite).Shorthand("sprite");

@@ -15,7 +15,8 @@ class Image : public ColoredGraphic {
   static void Describe(Type<Image>& type);
 
   const Sprite& GetSprite() const { return sprite; }
-  void SetSprite(Sprite value) { sprite = std::move(value); }
+  // Shown now, its page starts decoding at once, off the main thread, rather than when first drawn.
+  void SetSprite(Sprite value);
 
   float FillAmount() const { return fillAmount; }
   void SetFillAmount(float value) { fillAmount = std::isnan(value) ? 0 : Clamp01(value); }

@@ -1,6 +1,7 @@
 #include "platform/local_notifications.h"
 
 #include <algorithm>
+#include <future>
 
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -40,13 +41,27 @@ struct KeptSchedule {
     }
   }
 
-  void Store() const {
+  // Once, however many changes came before it: rewriting the file for each reminder of a batch made a frame
+  // that scheduled a dozen of them stall. The file is written and synced on a thread of its own, one write
+  // after the other; the schedule's end waits for the last.
+  void Store() {
+    if (!std::exchange(changed, false)) return;
+    const std::optional<std::filesystem::path> file = Files::DataPath(kFile);
+    if (!file) return;
     Json list = Json::array();
     for (const LocalNotification& notification : waiting) list.push_back(Write(notification));
-    Files::WriteData(kFile, list.dump(2, ' ', false, Json::error_handler_t::replace));
+    std::string text = list.dump(2, ' ', false, Json::error_handler_t::replace);
+    if (writing.valid()) writing.wait();
+    writing = std::async(std::launch::async, [file = *file, text = std::move(text)] {
+      std::error_code ignored;
+      std::filesystem::create_directories(file.parent_path(), ignored);
+      Files::Write(file, text);
+    });
   }
 
   std::vector<LocalNotification> waiting;
+  bool changed = false;
+  std::future<void> writing;
 };
 
 }  // namespace
@@ -63,7 +78,7 @@ void LocalNotifications::Schedule(const LocalNotification& notification) {
   ServiceLog::Record(kService, "Schedule", Write(notification));
   auto& schedule = RunState<KeptSchedule>();
   schedule.waiting.push_back(notification);
-  schedule.Store();
+  schedule.changed = true;
 }
 
 const std::vector<LocalNotification>& LocalNotifications::Scheduled() {
@@ -77,7 +92,7 @@ void LocalNotifications::CancelAll() {
   auto& schedule = RunState<KeptSchedule>();
   if (schedule.waiting.empty()) return;
   schedule.waiting.clear();
-  schedule.Store();
+  schedule.changed = true;
 }
 
 void LocalNotifications::DeliverDue(bool minimised) {
@@ -89,5 +104,9 @@ void LocalNotifications::DeliverDue(bool minimised) {
     ServiceLog::Record(kService, "Show", Write(notification));
     Desktop::Notify(notification.title, notification.body);
   }
-  if (std::erase_if(schedule.waiting, isDue) > 0) schedule.Store();
+  if (std::erase_if(schedule.waiting, isDue) > 0) schedule.changed = true;
+}
+
+void LocalNotifications::Keep() {
+  if (auto* schedule = RunStateIfAny<KeptSchedule>()) schedule->Store();
 }

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/core/application.h"
+#include "engine/core/work_notes.h"
 #include "engine/core/world.h"
 #include "engine/data/describe.h"
 #include "engine/data/resources.h"
@@ -51,6 +52,8 @@ void PopupNavigationController::Init() {
 NavigationItem* PopupNavigationController::Obtain(const std::type_info& type, Finder find,
                                                   std::optional<std::string_view> name) {
   NavigationItem* popup = TakeCached(type, name);
+  // A cached one's pages may have been let go since it was last shown.
+  if (popup) Sprite::Prefetch(fmt::format("{}{}", kPopupPath, popup->GetNode().Name()));
   if (!popup) popup = LoadCopy(name ? std::string(*name) : std::string(Types::NameOf(type)), find);
   if (!popup) {
     if (name) Log::Error("There's no popup called {} on resources", *name);
@@ -87,6 +90,7 @@ NavigationItem* PopupNavigationController::LoadCopy(std::string_view name, Finde
 
 void PopupNavigationController::PushNavigationItem(NavigationItem* item) {
   if (!item) return;
+  WorkNotes::Note("popup", item->GetNode().Name(), item);
   if (NavigationItem* covered = Top()) covered->Save();
   navigationStack.emplace_back(item);
   item->GetNode().SetActive(true);
