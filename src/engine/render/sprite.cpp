@@ -24,6 +24,8 @@ void Sprite::Prefetch(std::string_view resource) {
   if (!Window::IsHeadless()) RunState<Atlas>().Prefetch(resource);
 }
 
+void Sprite::ReleaseUnwanted(double since) { Texture::ReleaseUnwanted(since); }
+
 Sprite Sprite::FromPicture(Picture picture, Vec2 pivot) {
   return picture.IsEmpty() ? Sprite() : FromTexture(Texture::FromPicture(std::move(picture)), pivot);
 }
