@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "engine/core/frame_time.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
@@ -338,6 +339,47 @@ TEST_F(PrefetchTest, PagesNobodyDrawsGoAsOthersDoAndTheRunCanEndMidway) {
   held->Prefetch();
   Restart();
   EXPECT_FALSE(held->IsUploaded());
+}
+
+TEST_F(PrefetchTest, WhatAChangeLeftUndrawnAndUnaskedForGoesBeforeTheNextFrameMakesItsOwn) {
+  const auto page = [&](const char* name) { return Texture::FromFile(art.Path() / "atlas" / name); };
+  const auto gone = page("noise.pixels"), kept = page("page.pixels"), asked = page("noise.png");
+  const auto added = page("page.half.pixels");
+  SpriteView& old = *Square({}).Get<SpriteView>();
+  old.SetSprite(Sprite::FromTexture(gone));
+  Square({}, {2, 0, 0}).Get<SpriteView>()->SetSprite(Sprite::FromTexture(kept));
+  Centre();
+  ASSERT_TRUE(gone->IsUploaded() && kept->IsUploaded());
+
+  // Without a change, what is no longer drawn waits out its idle time.
+  old.GetNode().SetActive(false);
+  Frames();
+  Centre();
+  EXPECT_TRUE(gone->IsUploaded());
+
+  // A change: the old view goes, a new one comes, and something to be drawn later is asked for.
+  Frames();
+  const double since = FrameTime::Real();
+  asked->Prefetch();
+  old.GetNode().Destroy();
+  Square({}, {-2, 0, 0}).Get<SpriteView>()->SetSprite(Sprite::FromTexture(added));
+  std::optional<bool> goneWhileDrawing;
+  Node::Create("Overlay").Add<PaintedOverlay>([&](Painter&) { goneWhileDrawing = !gone->IsUploaded(); });
+  Sprite::ReleaseUnwanted(since);
+  Centre();
+  EXPECT_EQ(goneWhileDrawing, true);
+  EXPECT_FALSE(gone->IsUploaded());
+  EXPECT_TRUE(kept->IsUploaded() && added->IsUploaded());
+  for (int frame = 0; frame < 500 && !asked->IsUploaded(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Centre();
+  }
+  EXPECT_TRUE(asked->IsUploaded());
+
+  // It was one change: what goes undrawn afterwards waits again.
+  Frames();
+  Centre();
+  EXPECT_TRUE(asked->IsUploaded());
 }
 
 TEST_F(RenderTest, AnUnknownSpriteIsAnErrorAndDrawsNothing) {

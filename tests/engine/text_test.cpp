@@ -1,4 +1,5 @@
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/world_text.h"
@@ -108,6 +109,28 @@ TEST_F(TextTest, RevealsInPlaceAndReusesGlyphsWhileItGrows) {
   EXPECT_FALSE(placesOf(kOutline).empty());
   view->SetVisibleCount(0);
   EXPECT_TRUE(Screen::Capture() == empty);
+}
+
+TEST_F(TextTest, APageStartsShortAndLooksTheSameAsItGrows) {
+  Spawn("{position: [0, 0, -27], Camera: {}}");
+  Spawn("WorldText: {text: Otter, fontSize: 100}");
+  const Picture before = Screen::Capture();
+
+  GlyphAtlas& atlas = RunState<GlyphAtlas>();
+  FontFace& face = Font::Main().FaceFor(U'a');
+  constexpr unsigned kProbe = 40;
+  const Texture* page = atlas.Find(face, kProbe, {.size = 48}).texture;
+  ASSERT_TRUE(page);
+  const int first = page->Height();
+  EXPECT_LT(first, 1024);
+  for (unsigned glyph = 1; atlas.Find(face, kProbe, {.size = 48}).texture == page; ++glyph) {
+    ASSERT_LT(glyph, 400u);
+    const size_t count = atlas.GlyphCount();
+    atlas.Find(face, glyph, {.size = 160});
+    ASSERT_GE(atlas.GlyphCount(), count) << "started afresh";
+  }
+  EXPECT_GT(atlas.Find(face, kProbe, {.size = 48}).texture->Height(), first);
+  EXPECT_TRUE(Screen::Capture() == before);
 }
 
 TEST_F(TextTest, LooksTheSameAfterAFullAtlasStartsAfresh) {

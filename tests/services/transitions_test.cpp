@@ -1,5 +1,10 @@
 #include "engine/input/event_system.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_view.h"
+#include "engine/render/texture.h"
+#include "platform/files.h"
 #include "services/transitions/transition_controller.h"
 #include "support/engine_test.h"
 
@@ -58,6 +63,41 @@ TEST_F(TransitionsTest, InputComesBackToOneEventSystemEvenIfTheCallbackFails) {
   Frames(2);
   EXPECT_TRUE(events->IsActive());
   EXPECT_TRUE(merged.Ref().WasSet() && !merged);
+}
+
+TEST_F(TransitionsTest, ArtThatWhatChangedBehindTheWipeLeftUndrawnGoesAtOnce) {
+  const auto page = [](const char* name) {
+    return Texture::FromFile(Files::ResourceFolder() / "atlas" / name);
+  };
+  const auto left = page("hud-0.pixels"), shown = page("ui-0.pixels");
+  Node::Create("Camera").Add<Camera>().GetNode().SetPosition({0, 0, -27});
+  const auto draw = [](const std::shared_ptr<Texture>& texture) {
+    Node& node = Node::Create("Art");
+    node.Add<SpriteView>().SetSprite(Sprite::FromTexture(texture));
+    return Handle<Node>(node);
+  };
+  // Covering alone, or covering to change nothing, keeps what is no longer drawn for a while.
+  for (const bool changes : {false, true}) {
+    SCOPED_TRACE(changes);
+    Handle<Node> before = draw(left);
+    Screen::Capture();
+    ASSERT_TRUE(left->IsUploaded());
+    before->SetActive(false);
+    Handle<Node> after;
+    if (changes)
+      fades->FadeIn(1, [&] {
+        before->Destroy();
+        after = draw(shown);
+      });
+    else
+      fades->FadeIn(1);
+    Wait(1);
+    Screen::Capture();
+    EXPECT_EQ(left->IsUploaded(), !changes);
+    EXPECT_EQ(shown->IsUploaded(), changes);
+    fades->FadeOut(0);
+    Frames(2);
+  }
 }
 
 }  // namespace

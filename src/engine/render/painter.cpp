@@ -33,6 +33,13 @@ void Painter::Begin(Vec2 surfaceSize, const Camera* viewer) {
 
 void Painter::Flush() {
   if (batch.empty()) return;
+  if (onlyNoting) {
+    if (batchTexture) batchTexture->NoteDrawn();
+    batch.clear();
+    indices.clear();
+    batchTexture.reset();
+    return;
+  }
   SDL_Renderer* renderer = Window::Renderer();
   SDL_Texture* texture = batchTexture ? batchTexture->Upload() : nullptr;
   const SDL_BlendMode mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -79,6 +86,7 @@ void Painter::PopClip() {
 }
 
 void Painter::ApplyClip() {
+  if (onlyNoting) return;
   const glm::ivec2 corner = clips.back().min, size = clips.back().Size();
   const SDL_Rect box{corner.x, corner.y, size.x, size.y};
   SDL_RenderSetClipRect(Window::Renderer(), clips.size() > 1 ? &box : nullptr);
@@ -161,6 +169,7 @@ void Painter::Add(Texture* texture, std::span<const Projected> corners) {
     batch.clear();
     indices.clear();
     batchTexture.reset();
+    if (onlyNoting) return;
     const Pixel color = corners[0].color;
     SDL_SetRenderDrawColor(Window::Renderer(), color.r, color.g, color.b, color.a);
     SDL_RenderClear(Window::Renderer());

@@ -63,6 +63,8 @@ class Painter {
 
   // Since this painter was made.
   int DrawCalls() const { return drawCalls; }
+  // Then it draws nothing, but notes each texture that it would have drawn as drawn.
+  void SetOnlyNoting(bool value) { onlyNoting = value; }
 
  private:
   struct Projected {
@@ -90,4 +92,5 @@ class Painter {
   std::vector<Projected> batch;
   std::vector<int> indices;
   int drawCalls = 0;
+  bool onlyNoting = false;
 };

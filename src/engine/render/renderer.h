@@ -19,8 +19,10 @@ class Renderer {
  private:
   void DrawCollected(const Camera& camera, Texture& target);
   void DrawScreenCameras(const Surface& surface);
+  std::span<const Camera* const> ScreenCameras(Color* background = nullptr) const;
+  void NoteDrawn(Vec2 size, bool withOverlays);
 
   DrawList list;
-  Painter painter;
+  Painter painter, noting;
   int drawCalls = 0;
 };

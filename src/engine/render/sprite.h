@@ -39,6 +39,9 @@ class Sprite {
   static void Prefetch(std::string_view resource);
   // The same for the page of this one, which code chose and so no resource's list reached.
   void PrefetchPage() const;
+  // Lets the art that has not been prefetched since `since` (a FrameTime::Real()) go once a drawn frame has
+  // not drawn it: what a place that has gone leaves behind need not wait out its idle time.
+  static void ReleaseUnwanted(double since);
 
   explicit operator bool() const { return data != nullptr; }
   bool operator==(const Sprite&) const = default;

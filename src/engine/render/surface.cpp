@@ -42,6 +42,13 @@ Surface::~Surface() {
     SDL_SetRenderTarget(Window::Renderer(), previous);
 }
 
+void Surface::FreeDestroyedTextures() {
+  SDL_Renderer* renderer = Window::Renderer();
+  if (SDL_GetRenderTarget(renderer)) return;
+  SDL_RenderClear(renderer);
+  SDL_RenderFlush(renderer);
+}
+
 void Surface::Clear(Color color) const {
   SetDrawColor(ToPixel(color));
   SDL_RenderClear(Window::Renderer());

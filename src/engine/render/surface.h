@@ -18,6 +18,10 @@ class Surface {
   Surface(const Surface&) = delete;
   ~Surface();
 
+  // The driver may hold on to the pixels of textures destroyed since the last picture until it starts on the
+  // next one; a clear of the window starts it. Drawing after this must clear the window again.
+  static void FreeDestroyedTextures();
+
   Vec2 Size() const { return {area.width, area.height}; }
   void Clear(Color color) const;
   Picture Read() const;

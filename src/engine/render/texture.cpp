@@ -18,6 +18,7 @@ struct UploadedTextures {
   }
 
   std::vector<Texture*> all;
+  std::optional<double> releaseUnwantedSince;
 };
 
 // Those with pixels on their way that no upload has taken yet.
@@ -148,7 +149,9 @@ Picture Texture::Read() {
 }
 
 void Texture::Prefetch() {
-  if (file.empty() || uploaded || failed || prefetch) return;
+  if (file.empty()) return;
+  lastWanted = FrameTime::Real();
+  if (uploaded || failed || prefetch) return;
   if (size.width == 0 || size.height == 0) {
     failed = true;
     return Log::Error("Cannot read the picture {}", file.string());
@@ -156,6 +159,8 @@ void Texture::Prefetch() {
   prefetch = PictureDecoding::Start(!halfFile.empty() && IsSmallView() ? halfFile : file);
   RunState<PrefetchingTextures>().all.push_back(this);
 }
+
+void Texture::NoteDrawn() { lastDrawn = FrameTime::Real(); }
 
 SDL_Texture* Texture::Upload() {
   if (!halfFile.empty() && usesHalf != IsSmallView()) Release();
@@ -217,6 +222,16 @@ void Texture::Release() {
 }
 
 void Texture::ReleaseIdle() {
+  if (auto* textures = RunStateIfAny<UploadedTextures>()) {
+    const double now = FrameTime::Real();
+    const std::optional<double> since = std::exchange(textures->releaseUnwantedSince, std::nullopt);
+    for (size_t i = textures->all.size(); i-- > 0;) {
+      Texture& texture = *textures->all[i];
+      if (texture.file.empty()) continue;
+      const bool unwanted = since && texture.lastDrawn < now && texture.lastWanted < *since;
+      if (unwanted || now - texture.lastDrawn > kIdleSeconds) texture.Release();
+    }
+  }
   // Each upload takes its texture off the list. Held only as pixels, pages waiting for their first drawing
   // would add to the peak of memory.
   if (auto* prefetching = RunStateIfAny<PrefetchingTextures>())
@@ -225,10 +240,14 @@ void Texture::ReleaseIdle() {
         texture.Upload();
         texture.lastDrawn -= kIdleSeconds - kUndrawnSeconds;
       }
-  auto* textures = RunStateIfAny<UploadedTextures>();
-  if (!textures) return;
-  for (size_t i = textures->all.size(); i-- > 0;) {
-    Texture& texture = *textures->all[i];
-    if (!texture.file.empty() && FrameTime::Real() - texture.lastDrawn > kIdleSeconds) texture.Release();
-  }
+}
+
+void Texture::ReleaseUnwanted(double since) {
+  if (auto* textures = RunStateIfAny<UploadedTextures>())
+    textures->releaseUnwantedSince = std::min(since, textures->releaseUnwantedSince.value_or(since));
+}
+
+bool Texture::IsReleasePending() {
+  const auto* textures = RunStateIfAny<UploadedTextures>();
+  return textures && textures->releaseUnwantedSince;
 }

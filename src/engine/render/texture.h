@@ -44,9 +44,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // For the renderer. Null when the pixels cannot be had.
   SDL_Texture* Upload();
   bool IsUploaded() const { return uploaded != nullptr; }
-  // Once a drawn frame: uploads what prefetching has decoded, and lets go of the files that have not been
-  // drawn for a while.
+  // Once a drawn frame: lets go of the files that have not been drawn for a while, and uploads what
+  // prefetching has decoded.
   static void ReleaseIdle();
+  // Lets go, as the next frame is drawn, of the files that it does not draw and that nobody has prefetched
+  // since `since`, a FrameTime::Real().
+  static void ReleaseUnwanted(double since);
+  // For the renderer: then it notes what the frame will draw, and calls ReleaseIdle, before drawing it, so
+  // that what goes has gone before what comes is made.
+  static bool IsReleasePending();
+  void NoteDrawn();
 
  private:
   friend struct UploadedTextures;
@@ -70,6 +77,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // The rows of `pixels` that have changed since the last upload.
   int staleTop = 0, staleBottom = 0;
   double lastDrawn = 0;
+  // When a prefetch last asked for it, whether or not it was already uploaded.
+  double lastWanted = -1;
   SDL_Texture* uploaded = nullptr;
   std::shared_ptr<PictureDecoding> prefetch;
 };

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int kPageSide = 1024;
+constexpr int kFirstPageHeight = 256;
 constexpr size_t kMostPages = 3;
 constexpr int kRowStep = 8;
 constexpr float kSmallestSize = 8, kLargestSize = 320;
@@ -21,27 +22,33 @@ int GlyphAtlas::SizeFor(float screenPixels) {
 
 GlyphAtlas::Entry GlyphAtlas::Find(FontFace& face, unsigned glyph, const GlyphLook& look) {
   const std::tuple key(&face, glyph, look);
-  if (const auto found = entries.find(key); found != entries.end()) return found->second;
-  const Entry entry = Add(face.Rasterise(glyph, look), look.size);
-  return entries[key] = entry;
+  auto found = entries.find(key);
+  if (found == entries.end()) found = entries.emplace(key, Add(face.Rasterise(glyph, look), look.size)).first;
+  const Placed& placed = found->second;
+  if (!placed.page) return {};
+  Texture* texture = pages[*placed.page].texture.get();
+  const Vec2 side(texture->Width(), texture->Height());
+  return {texture, placed.area, {placed.corner / side, (placed.corner + placed.extent) / side}};
 }
 
-GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& bitmap, int size) {
+GlyphAtlas::Placed GlyphAtlas::Add(const GlyphBitmap& bitmap, int size) {
   if (bitmap.coverage.empty() || std::max(bitmap.width, bitmap.height) > kPageSide) return {};
   Picture picture(bitmap.width, bitmap.height);
   std::ranges::transform(bitmap.coverage, picture.Data(), [](uint8_t alpha) {
     return Pixel{255, 255, 255, alpha};
   });
   Row& row = RowFor(bitmap.width, bitmap.height);
-  row.page->Update(row.used, row.top, picture);
+  Page& page = pages[row.page];
+  page.texture->Update(row.used, row.top, picture);
+  for (int y = 0; y < bitmap.height; ++y)
+    std::copy_n(&bitmap.coverage[static_cast<size_t>(y) * bitmap.width], bitmap.width,
+                &page.coverage[static_cast<size_t>(row.top + y) * kPageSide + row.used]);
 
   const Vec2 extent(bitmap.width, bitmap.height), corner(row.used, row.top);
   const Vec2 bottomLeft(bitmap.left, bitmap.top - bitmap.height);
   row.used += bitmap.width;
-  const float pixels = size, side = kPageSide;
-  return {row.page,
-          {bottomLeft / pixels, (bottomLeft + extent) / pixels},
-          {corner / side, (corner + extent) / side}};
+  const float pixels = size;
+  return {row.page, {bottomLeft / pixels, (bottomLeft + extent) / pixels}, corner, extent};
 }
 
 GlyphAtlas::Row& GlyphAtlas::RowFor(int width, int height) {
@@ -53,8 +60,23 @@ GlyphAtlas::Row& GlyphAtlas::RowFor(int width, int height) {
   if (top + height > kPageSide) {
     // The painter shares any page that it has yet to draw from.
     if (pages.size() == kMostPages) *this = {};
-    pages.push_back(Texture::Blank(kPageSide, kPageSide));
+    pages.emplace_back();
     top = 0;
   }
-  return rows.emplace_back(Row{pages.back().get(), top, height, 0});
+  Grow(pages.back(), top + height);
+  return rows.emplace_back(Row{pages.size() - 1, top, height, 0});
+}
+
+void GlyphAtlas::Grow(Page& page, int bottom) {
+  page.coverage.resize(static_cast<size_t>(bottom) * kPageSide);
+  // A row of nothing below the last one, as on a full page, for smoothing to take in under its glyphs.
+  int height = kFirstPageHeight;
+  while (height <= bottom && height < kPageSide) height *= 2;
+  if (page.texture && page.texture->Height() >= height) return;
+
+  // The painter shares the old texture for whatever it has yet to draw from it.
+  page.texture = Texture::Blank(kPageSide, height);
+  Picture rows(kPageSide, bottom, {255, 255, 255, 0});
+  for (size_t i = 0; i < page.coverage.size(); ++i) rows.Data()[i].a = page.coverage[i];
+  page.texture->Update(0, 0, rows);
 }

@@ -42,10 +42,10 @@ void TransitionController::FadeOut(float speed, Action finished) {
 
 void TransitionController::StartFade(Direction direction, float seconds, Action finished) {
   fading.Stop();
-  fading = Start(Fade(direction, seconds, std::move(finished)));
+  fading = Start(Fade(direction, seconds, std::move(finished), FrameTime::Real()));
 }
 
-Routine TransitionController::Fade(Direction direction, float seconds, Action finished) {
+Routine TransitionController::Fade(Direction direction, float seconds, Action finished, double asked) {
   co_await EndOfFrame();
   BlockInput();
   const bool covering = direction == Direction::In;
@@ -62,6 +62,9 @@ Routine TransitionController::Fade(Direction direction, float seconds, Action fi
   (covering ? EndFadeIn : EndFadeOut).Raise();
   // A callback that fails must not leave the player locked out.
   Guarded("a fade's callback", this, finished);
+  // What changed behind the wipe has prefetched its art since the fade was asked for; the art of what has
+  // gone is drawn no more, and goes at once rather than after its idle time.
+  if (covering && finished) Sprite::ReleaseUnwanted(asked);
   co_await NextFrame();
   AllowInput();
 }

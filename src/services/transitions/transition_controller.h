@@ -52,7 +52,7 @@ class TransitionController : public Component {
   enum class Direction { In, Out };
 
   void StartFade(Direction direction, float seconds, Action finished);
-  Routine Fade(Direction direction, float seconds, Action finished);
+  Routine Fade(Direction direction, float seconds, Action finished, double asked);
   void SetFadeValue(float value);
   void BlockInput();
   void AllowInput();
