@@ -24,7 +24,7 @@ void Sprite::Prefetch(std::string_view resource) {
   if (!Window::IsHeadless()) RunState<Atlas>().Prefetch(resource);
 }
 
-void Sprite::ReleaseUnwanted(double since) { Texture::ReleaseUnwanted(since); }
+void Sprite::ReleaseLeftBehind(double previous, double since) { Texture::ReleaseLeftBehind(previous, since); }
 
 Sprite Sprite::FromPicture(Picture picture, Vec2 pivot) {
   return picture.IsEmpty() ? Sprite() : FromTexture(Texture::FromPicture(std::move(picture)), pivot);
