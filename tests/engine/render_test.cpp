@@ -341,45 +341,67 @@ TEST_F(PrefetchTest, PagesNobodyDrawsGoAsOthersDoAndTheRunCanEndMidway) {
   EXPECT_FALSE(held->IsUploaded());
 }
 
-TEST_F(PrefetchTest, WhatAChangeLeftUndrawnAndUnaskedForGoesBeforeTheNextFrameMakesItsOwn) {
+TEST_F(PrefetchTest, WhatAChangeLeavesBehindGoesBeforeTheNextFrameMakesItsOwn) {
   const auto page = [&](const char* name) { return Texture::FromFile(art.Path() / "atlas" / name); };
-  const auto gone = page("noise.pixels"), kept = page("page.pixels"), asked = page("noise.png");
-  const auto added = page("page.half.pixels");
-  SpriteView& old = *Square({}).Get<SpriteView>();
-  old.SetSprite(Sprite::FromTexture(gone));
-  Square({}, {2, 0, 0}).Get<SpriteView>()->SetSprite(Sprite::FromTexture(kept));
+  const auto older = page("noise.png"), gone = page("noise.pixels"), kept = page("page.pixels");
+  const auto asked = page("noise.png"), added = page("page.half.pixels");
+  const auto show = [&](const std::shared_ptr<Texture>& texture, float x) -> Node& {
+    SpriteView& view = *Square({}, {x, 0, 0}).Get<SpriteView>();
+    view.SetSprite(Sprite::FromTexture(texture));
+    return view.GetNode();
+  };
+  const auto uploaded = [&](const std::shared_ptr<Texture>& texture) {
+    for (int frame = 0; frame < 500 && !texture->IsUploaded(); ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      Centre();
+    }
+    return texture->IsUploaded();
+  };
+  // Asked for before the previous change, and not drawn since: it belongs to none.
+  older->Prefetch();
+  ASSERT_TRUE(uploaded(older));
+  Frames();
+
+  // What the previous change asked for.
+  const double previous = FrameTime::Real();
+  gone->Prefetch();
+  kept->Prefetch();
+  Node& left = show(gone, 0);
+  show(kept, 2);
   Centre();
   ASSERT_TRUE(gone->IsUploaded() && kept->IsUploaded());
 
   // Without a change, what is no longer drawn waits out its idle time.
-  old.GetNode().SetActive(false);
+  left.SetActive(false);
   Frames();
   Centre();
   EXPECT_TRUE(gone->IsUploaded());
 
-  // A change: the old view goes, a new one comes, and something to be drawn later is asked for.
+  // This change: the old view goes, a new one comes, and something to be drawn later is asked for.
   Frames();
   const double since = FrameTime::Real();
   asked->Prefetch();
-  old.GetNode().Destroy();
-  Square({}, {-2, 0, 0}).Get<SpriteView>()->SetSprite(Sprite::FromTexture(added));
+  left.Destroy();
+  Node& made = show(added, -2);
   std::optional<bool> goneWhileDrawing;
   Node::Create("Overlay").Add<PaintedOverlay>([&](Painter&) { goneWhileDrawing = !gone->IsUploaded(); });
-  Sprite::ReleaseUnwanted(since);
+  Sprite::ReleaseLeftBehind(previous, since);
   Centre();
   EXPECT_EQ(goneWhileDrawing, true);
   EXPECT_FALSE(gone->IsUploaded());
-  EXPECT_TRUE(kept->IsUploaded() && added->IsUploaded());
-  for (int frame = 0; frame < 500 && !asked->IsUploaded(); ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    Centre();
-  }
-  EXPECT_TRUE(asked->IsUploaded());
-
-  // It was one change: what goes undrawn afterwards waits again.
+  EXPECT_TRUE(kept->IsUploaded() && added->IsUploaded() && older->IsUploaded());
+  EXPECT_TRUE(uploaded(asked));
   Frames();
   Centre();
   EXPECT_TRUE(asked->IsUploaded());
+
+  // The next change: what this one made as it was drawn, and what it asked for, belong to it.
+  made.Destroy();
+  Frames();
+  Sprite::ReleaseLeftBehind(since, FrameTime::Real());
+  Centre();
+  EXPECT_FALSE(added->IsUploaded() || asked->IsUploaded());
+  EXPECT_TRUE(kept->IsUploaded() && older->IsUploaded());
 }
 
 TEST_F(RenderTest, AnUnknownSpriteIsAnErrorAndDrawsNothing) {

@@ -28,7 +28,7 @@ void Sprite::PrefetchPage() const {
   if (Texture* texture = data && !Window::IsHeadless() ? GetTexture() : nullptr) texture->Prefetch();
 }
 
-void Sprite::ReleaseUnwanted(double since) { Texture::ReleaseUnwanted(since); }
+void Sprite::ReleaseLeftBehind(double previous, double since) { Texture::ReleaseLeftBehind(previous, since); }
 
 Sprite Sprite::FromPicture(Picture picture, Vec2 pivot) {
   return picture.IsEmpty() ? Sprite() : FromTexture(Texture::FromPicture(std::move(picture)), pivot);

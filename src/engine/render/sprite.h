@@ -39,9 +39,10 @@ class Sprite {
   static void Prefetch(std::string_view resource);
   // The same for the page of this one, which code chose and so no resource's list reached.
   void PrefetchPage() const;
-  // Lets the art that has not been prefetched since `since` (a FrameTime::Real()) go once a drawn frame has
-  // not drawn it: what a place that has gone leaves behind need not wait out its idle time.
-  static void ReleaseUnwanted(double since);
+  // For a change behind the wipe asked for at `since` (a FrameTime::Real()), after one asked for at
+  // `previous`: the art that the previous change prefetched or drew, and that neither the next frame draws
+  // nor anyone has prefetched since, goes before that frame draws rather than wait out its idle time.
+  static void ReleaseLeftBehind(double previous, double since);
 
   explicit operator bool() const { return data != nullptr; }
   bool operator==(const Sprite&) const = default;

@@ -17,8 +17,12 @@ struct UploadedTextures {
     for (Texture* texture : all) SDL_DestroyTexture(std::exchange(texture->uploaded, nullptr));
   }
 
+  struct Change {
+    double previous, since;
+  };
+
   std::vector<Texture*> all;
-  std::optional<double> releaseUnwantedSince;
+  std::optional<Change> change;
 };
 
 // Those with pixels on their way that no upload has taken yet.
@@ -160,7 +164,11 @@ void Texture::Prefetch() {
   RunState<PrefetchingTextures>().all.push_back(this);
 }
 
-void Texture::NoteDrawn() { lastDrawn = FrameTime::Real(); }
+void Texture::NoteDrawn() {
+  lastDrawn = FrameTime::Real();
+  if (const auto* textures = RunStateIfAny<UploadedTextures>(); textures && textures->change)
+    lastWanted = std::max(lastWanted, textures->change->since);
+}
 
 SDL_Texture* Texture::Upload() {
   if (!halfFile.empty() && usesHalf != IsSmallView()) Release();
@@ -224,12 +232,13 @@ void Texture::Release() {
 void Texture::ReleaseIdle() {
   if (auto* textures = RunStateIfAny<UploadedTextures>()) {
     const double now = FrameTime::Real();
-    const std::optional<double> since = std::exchange(textures->releaseUnwantedSince, std::nullopt);
+    const auto change = std::exchange(textures->change, std::nullopt);
     for (size_t i = textures->all.size(); i-- > 0;) {
       Texture& texture = *textures->all[i];
       if (texture.file.empty()) continue;
-      const bool unwanted = since && texture.lastDrawn < now && texture.lastWanted < *since;
-      if (unwanted || now - texture.lastDrawn > kIdleSeconds) texture.Release();
+      const bool leftBehind = change && texture.lastDrawn < now && texture.lastWanted >= change->previous &&
+                              texture.lastWanted < change->since;
+      if (leftBehind || now - texture.lastDrawn > kIdleSeconds) texture.Release();
     }
   }
   // Each upload takes its texture off the list. Held only as pixels, pages waiting for their first drawing
@@ -242,12 +251,16 @@ void Texture::ReleaseIdle() {
       }
 }
 
-void Texture::ReleaseUnwanted(double since) {
-  if (auto* textures = RunStateIfAny<UploadedTextures>())
-    textures->releaseUnwantedSince = std::min(since, textures->releaseUnwantedSince.value_or(since));
+void Texture::ReleaseLeftBehind(double previous, double since) {
+  auto* textures = RunStateIfAny<UploadedTextures>();
+  if (!textures) return;
+  // Two before a frame is drawn: what the first made has gone as well.
+  const auto& pending = textures->change;
+  textures->change = UploadedTextures::Change{pending ? std::min(pending->previous, previous) : previous,
+                                              pending ? std::max(pending->since, since) : since};
 }
 
 bool Texture::IsReleasePending() {
   const auto* textures = RunStateIfAny<UploadedTextures>();
-  return textures && textures->releaseUnwantedSince;
+  return textures && textures->change;
 }

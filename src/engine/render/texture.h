@@ -47,9 +47,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Once a drawn frame: lets go of the files that have not been drawn for a while, and uploads what
   // prefetching has decoded.
   static void ReleaseIdle();
-  // Lets go, as the next frame is drawn, of the files that it does not draw and that nobody has prefetched
-  // since `since`, a FrameTime::Real().
-  static void ReleaseUnwanted(double since);
+  // For a change behind the wipe asked for at `since`, a FrameTime::Real(), after one asked for at
+  // `previous`: as the next frame is drawn, lets go of the files that belonged to the previous change, being
+  // prefetched since it or drawn as it was made, but that this frame does not draw and nobody has prefetched
+  // since. What the frame draws belongs to this change; other files wait out their idle time.
+  static void ReleaseLeftBehind(double previous, double since);
   // For the renderer: then it notes what the frame will draw, and calls ReleaseIdle, before drawing it, so
   // that what goes has gone before what comes is made.
   static bool IsReleasePending();
@@ -77,7 +79,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // The rows of `pixels` that have changed since the last upload.
   int staleTop = 0, staleBottom = 0;
   double lastDrawn = 0;
-  // When a prefetch last asked for it, whether or not it was already uploaded.
+  // When a prefetch last asked for it, whether or not it was already uploaded, or the change behind the
+  // wipe that drew it as it was made.
   double lastWanted = -1;
   SDL_Texture* uploaded = nullptr;
   std::shared_ptr<PictureDecoding> prefetch;

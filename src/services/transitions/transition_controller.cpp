@@ -62,9 +62,9 @@ Routine TransitionController::Fade(Direction direction, float seconds, Action fi
   (covering ? EndFadeIn : EndFadeOut).Raise();
   // A callback that fails must not leave the player locked out.
   Guarded("a fade's callback", this, finished);
-  // What changed behind the wipe has prefetched its art since the fade was asked for; the art of what has
-  // gone is drawn no more, and goes at once rather than after its idle time.
-  if (covering && finished) Sprite::ReleaseUnwanted(asked);
+  // What changed behind the wipe has prefetched its art since the fade was asked for; the art of what it
+  // replaced is drawn no more, and goes at once rather than after its idle time.
+  if (covering && finished) Sprite::ReleaseLeftBehind(std::exchange(lastChange, asked), asked);
   co_await NextFrame();
   AllowInput();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/geometry.h"
@@ -70,6 +72,9 @@ class TransitionController : public Component {
   bool negative = false;
   Color transitionColor;
   bool useColor = false;
+  // When the fade for the last change behind the wipe was asked for; what came before the first belongs to
+  // it.
+  double lastChange = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace Quenlow::CentrilizedManager
