@@ -125,7 +125,9 @@ class Names {
   }
 
   // Asks for all of the program's own at once: one call of addr2line rather than one a name.
-  void Prepare(const std::vector<void*>& addresses) {
+  void Prepare(std::vector<void*> addresses) {
+    std::ranges::sort(addresses);
+    addresses.erase(std::ranges::unique(addresses).begin(), addresses.end());
     Dl_info self{};
     dladdr(reinterpret_cast<void*>(&AllocationSites), &self);
     std::vector<void*> own;
@@ -187,7 +189,7 @@ std::vector<std::pair<int, std::string>> AllocationSites(const std::vector<Alloc
   std::vector<void*> addresses;
   for (const AllocationStack& stack : stacks)
     addresses.insert(addresses.end(), stack.calls.begin(), stack.calls.begin() + stack.depth);
-  names.Prepare(addresses);
+  names.Prepare(std::move(addresses));
   constexpr int kCalls = 3;
   std::map<std::string, int> counts;
   for (const AllocationStack& stack : stacks) {
