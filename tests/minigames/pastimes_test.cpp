@@ -76,13 +76,20 @@ class TapWindow : public Component {
 };
 REGISTER_TYPE(TapWindow);
 
+// The bar's shift and Brad, on the beach.
+constexpr int kShift = 3097;
+constexpr int kBrad = 3441;
+
+// The game on the beach, with one activity spawned there.
+NSceneController& BeachWith(EngineTest& test, int activity) {
+  test.Spawn("extends: Scenes/Game");
+  test.Wait(2);
+  NSceneManager::ChangeToSceneWithoutTransition(3, std::vector{activity}, true);
+  return *NSceneManager::CurrentScene();
+}
+
 TEST_F(PastimesTest, ThoseSpawnedAfterTheBarStandBackToo) {
-  Spawn("extends: Scenes/Game");
-  Wait(2);
-  constexpr int kShift = 3097;
-  constexpr int kBrad = 3441;
-  NSceneManager::ChangeToSceneWithoutTransition(3, std::vector{kShift}, true);
-  NSceneController& beach = *NSceneManager::CurrentScene();
+  NSceneController& beach = BeachWith(*this, kShift);
   beach.LoadAcitivitiesWithoutTransition({kBrad});
   TapWindow& window = *Spawn("TapWindow: {}").Get<TapWindow>();
   window.watched = beach.GetGeneratedActivityControllerById(kBrad)->GetNode().Get<Collider>();
@@ -91,12 +98,7 @@ TEST_F(PastimesTest, ThoseSpawnedAfterTheBarStandBackToo) {
 }
 
 TEST_F(PastimesTest, WhatIsOnTheBeachStandsBackTheMomentTheBarIsSetUp) {
-  Spawn("extends: Scenes/Game");
-  Wait(2);
-  constexpr int kShift = 3097;
-  constexpr int kBrad = 3441;
-  NSceneManager::ChangeToSceneWithoutTransition(3, std::vector{kBrad}, true);
-  NSceneController& beach = *NSceneManager::CurrentScene();
+  NSceneController& beach = BeachWith(*this, kBrad);
   Frames(2);
   const Collider& brad = *beach.GetGeneratedActivityControllerById(kBrad)->GetNode().Get<Collider>();
   ASSERT_TRUE(brad.IsEnabled());
