@@ -135,6 +135,13 @@ void Preferences::DeleteAll() {
 
 void Preferences::Flush() { Store().flushAsked = Store().NeedsCommit(); }
 CommitHold Preferences::HoldCommits() { return CommitHold(Store().holdToken); }
+void Preferences::CommitSoon() {
+  PreferenceStore& store = Store();
+  if (!store.NeedsCommit()) return;
+  store.Submit();
+  store.lastCommit = Clock::RealSeconds();
+}
+
 bool Preferences::CommitNow() { return Store().CommitAndWait(); }
 
 void Preferences::Open(const std::filesystem::path& folder) {

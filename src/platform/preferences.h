@@ -54,8 +54,11 @@ void DeleteAll();
 // waits.
 void Flush();
 [[nodiscard]] CommitHold HoldCommits();
-// For after the pause, focus-loss and quit steps: commits despite any hold, and waits for the disk. On
-// failure it gives false, and the changes are tried again later.
+// For the pause and focus-loss steps: sends the changes now despite any hold, but leaves the disk to the
+// writer's thread, since a slow disk must not stall the frame. A failure is tried again later.
+void CommitSoon();
+// For the end of a run, and wherever the disk must hold the changes before going on: commits despite any
+// hold, and waits for the disk. On failure it gives false, and the changes are tried again later.
 bool CommitNow();
 
 // Platform calls these. Open throws StartError; the end of the run commits and closes.

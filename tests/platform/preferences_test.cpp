@@ -97,6 +97,21 @@ TEST_F(StoredPreferences, CommitAtMostOnceASecondAndNotWhileHeld) {
   EXPECT_TRUE(ReachesDisk(4, 1ms));
 }
 
+// Leaving the game sends its changes at once, and a disk that is busy then does not hold up the caller: if
+// the call waited, the lock below would still stand when the writer gave up.
+TEST_F(StoredPreferences, CommitSoonGoesPastAHoldWithoutWaitingForTheDisk) {
+  CommitHold hold = Preferences::HoldCommits();
+  Preferences::SetInt("count", 5);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Preferences::CommitSoon();
+  std::this_thread::sleep_for(50ms);
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(ReachesDisk(5));
+}
+
 // A sound database that holds something else, as another program would leave it.
 std::string ForeignDatabase(const std::filesystem::path& folder) {
   sqlite3* database = nullptr;

@@ -120,7 +120,7 @@ void Engine::SetFocused(bool focused) {
 
 void Engine::Leave() {
   Application::OnLeaving().Raise();
-  Preferences::CommitNow();
+  Preferences::CommitSoon();
 }
 
 void Engine::FinishFrame() {
