@@ -100,6 +100,8 @@ TEST_F(StoredPreferences, CommitAtMostOnceASecondAndNotWhileHeld) {
 // Leaving the game sends its changes at once, and a disk that is busy then does not hold up the caller: if
 // the call waited, the lock below would still stand when the writer gave up.
 TEST_F(StoredPreferences, CommitSoonGoesPastAHoldWithoutWaitingForTheDisk) {
+  Preferences::SetInt("count", 4);
+  ASSERT_TRUE(Preferences::CommitNow());
   CommitHold hold = Preferences::HoldCommits();
   Preferences::SetInt("count", 5);
   sqlite3* other = nullptr;
