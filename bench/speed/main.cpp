@@ -149,7 +149,15 @@ int main(int argc, char** argv) try {
     PrintTable(rows);
     return 0;
   }
-  if (argc == 2) throw std::runtime_error("usage: zukiholm-speed [start | tutorial | journey]");
+  if (only == "memory") {
+    const double bare = Best(ZUKI_BARE, {})["peak_mb"];
+    const double peak = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/scenes.play", "-"})["peak_mb"];
+    PrintTable({{"peak memory after visiting all scenes",
+                 fmt::format("{:.1f} MB - bare {:.1f} MB = {:.1f} MB", peak, bare, peak - bare), "+80 MB",
+                 peak - bare <= 80}});
+    return 0;
+  }
+  if (argc == 2) throw std::runtime_error("usage: zukiholm-speed [start | tutorial | journey | memory]");
   fmt::print(stderr, "The bare loop, then the game's start, {} times each\n", kRounds);
   Figures bare = Best(ZUKI_BARE, {});
   Figures start = Best(ZUKI_START, {});
