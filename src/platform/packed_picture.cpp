@@ -47,7 +47,7 @@ std::optional<Picture> Picture::DecodePacked(std::string_view bytes) {
   // Before the pixels are made, so that a damaged size costs nothing.
   const size_t expected = static_cast<size_t>(size.width) * size.height * sizeof(Pixel);
   if (ZSTD_getFrameContentSize(frame.data(), frame.size()) != expected) return std::nullopt;
-  Picture picture(size.width, size.height);
+  Picture picture(size.width, size.height, Unwritten{});
   const size_t made = ZSTD_decompress(picture.Data(), expected, frame.data(), frame.size());
   if (ZSTD_isError(made) || made != expected) return std::nullopt;
   return picture;

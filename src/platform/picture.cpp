@@ -45,6 +45,13 @@ Picture::Picture(int width, int height, Pixel fill) {
   pixels.assign(static_cast<size_t>(width) * height, fill);
 }
 
+Picture::Picture(int width, int height, Unwritten) {
+  if (width <= 0 || height <= 0) return;
+  this->width = width;
+  this->height = height;
+  pixels.resize(static_cast<size_t>(width) * height);
+}
+
 std::optional<Picture> Picture::DecodePng(std::string_view bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,7 +59,26 @@ class Picture {
   bool operator==(const Picture&) const = default;
 
  private:
+  // Leaves the pixels that a resize adds as they come, for a picture about to be written whole: zeroing
+  // fresh memory first costs about as much again as decoding into it.
+  template <class T>
+  struct Unfilled : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = Unfilled<U>;
+    };
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+      ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+  };
+  struct Unwritten {};
+  // Its pixels are whatever the memory held.
+  Picture(int width, int height, Unwritten);
+
   int width = 0;
   int height = 0;
-  std::vector<Pixel> pixels;
+  std::vector<Pixel, Unfilled<Pixel>> pixels;
 };
