@@ -1,6 +1,8 @@
 #include "platform/picture.h"
 
 #include <SDL_image.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -91,6 +93,17 @@ Picture Picture::Cropped(int left, int top, int cropWidth, int cropHeight) const
   Picture part(right - left, bottom - top);
   for (int y = 0; y < part.height; ++y) std::copy_n(&At(left, top + y), part.width, &part.At(0, y));
   return part;
+}
+
+void Picture::ReleaseRowsAbove(int bottom) {
+  if (IsEmpty() || bottom <= 0) return;
+  // Only whole pages of the system's: the first and last may hold the allocator's own records, or rows
+  // still to come.
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<uintptr_t>(pixels.data());
+  const uintptr_t end = start + static_cast<uintptr_t>(std::min(bottom, height)) * Pitch();
+  const uintptr_t first = (start + page - 1) / page * page, last = end / page * page;
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
 Picture Picture::Rescaled(int newWidth, int newHeight) const {

@@ -55,6 +55,10 @@ class Picture {
   Picture Cropped(int left, int top, int cropWidth, int cropHeight) const;
   // Takes the nearest pixel, with no smoothing.
   Picture Rescaled(int newWidth, int newHeight) const;
+  // Gives the memory under the rows above `bottom` back to the system, so that they read as transparent
+  // after: for a large picture handed on a few rows at a time and not kept, which is then never held whole
+  // beside its copy.
+  void ReleaseRowsAbove(int bottom);
 
   bool operator==(const Picture&) const = default;
 

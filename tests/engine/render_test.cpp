@@ -404,6 +404,24 @@ TEST_F(PrefetchTest, WhatAChangeLeavesBehindGoesBeforeTheNextFrameMakesItsOwn) {
   EXPECT_TRUE(kept->IsUploaded() && older->IsUploaded());
 }
 
+TEST_F(PrefetchTest, ALargePageUploadsWholeThoughItIsLetGoOfBandByBand) {
+  // Stripes that do not line up with the bands it is sent in, nor with pages of memory.
+  Picture stripes(1024, 1000);
+  const auto colourOf = [](int stripe) {
+    return Pixel{static_cast<uint8_t>(40 + stripe * 20), static_cast<uint8_t>(250 - stripe * 20), 90, 255};
+  };
+  for (int stripe = 0; stripe < 10; ++stripe) Paste(stripes, {0, stripe * 100, 1024, 100}, colourOf(stripe));
+  Files::Write(art.Path() / "atlas/stripes.pixels", stripes.EncodePacked());
+  SpriteView& view = Node::Create("Stripes").Add<SpriteView>();
+  view.sprite = Sprite::FromTexture(Texture::FromFile(art.Path() / "atlas/stripes.pixels"));
+  view.size = {10.8f, 19.2f};
+  const Picture shot = Screen::Capture();
+  for (int stripe = 0; stripe < 10; ++stripe) {
+    SCOPED_TRACE(stripe);
+    EXPECT_THAT(shot.At(270, (stripe * 100 + 50) * 960 / 1000), IsNear(colourOf(stripe)));
+  }
+}
+
 TEST_F(RenderTest, AnUnknownSpriteIsAnErrorAndDrawsNothing) {
   ExpectError("no sprite called \"ghost\"");
   Spawn("SpriteView: ghost");

@@ -112,6 +112,16 @@ TEST(Picture, EitherFormLoadsAndADamagedPackedOneIsRefused) {
   EXPECT_EQ(Picture::SizeOf(folder.Path() / "missing.pixels"), PixelSize{});
 }
 
+TEST(Picture, RowsLetGoOfReadAsTransparentAndTheRestStay) {
+  const Pixel red{255, 0, 0, 255};
+  Picture picture(1024, 1024, red);
+  picture.ReleaseRowsAbove(0);
+  picture.ReleaseRowsAbove(512);
+  for (const int row : {40, 256, 500}) EXPECT_EQ(picture.At(700, row), Pixel{}) << row;
+  for (const int row : {512, 513, 1023}) EXPECT_EQ(picture.At(0, row), red) << row;
+  Picture().ReleaseRowsAbove(10);
+}
+
 TEST(Picture, APackedOneIsTrustedOnlyWhenWhole) {
   // Noise, so that most of the frame is the pixels themselves.
   Picture picture(24, 24);

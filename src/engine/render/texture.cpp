@@ -71,6 +71,19 @@ void SendRows(Picture& picture, int top, int bottom, SDL_Texture* texture, bool 
   SDL_UpdateTexture(texture, &rows, &picture.At(0, top), picture.Pitch());
 }
 
+// A page read from its file goes to the card a band at a time, each band's memory given back as it goes, so
+// that the page is not held twice over, decoded and on the card, as the largest is uploaded among all the
+// others.
+void SendAndLetGo(Picture& picture, SDL_Texture* texture) {
+  constexpr int kBandBytes = 1 << 19;
+  const int band = std::max(1, kBandBytes / std::max(1, picture.Pitch()));
+  for (int top = 0; top < picture.Height(); top += band) {
+    const int bottom = std::min(picture.Height(), top + band);
+    SendRows(picture, top, bottom, texture, false);
+    picture.ReleaseRowsAbove(bottom);
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::FromPicture(Picture picture) {
@@ -198,6 +211,8 @@ void Texture::Create() {
   staleTop = staleBottom = 0;
   if (isTarget)
     Surface(*this).Clear({0, 0, 0, 0});
+  else if (!file.empty())
+    SendAndLetGo(decoded, uploaded);
   else
     SendRows(source, 0, made.height, uploaded, bleeds);
   if (!keepsPixels) pixels = Picture();
