@@ -7,6 +7,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
+#include "engine/render/foreseen_art.h"
 #include "engine/render/material.h"
 #include "engine/render/painter.h"
 #include "engine/render/particle_emitter.h"
@@ -402,6 +403,43 @@ TEST_F(PrefetchTest, WhatAChangeLeavesBehindGoesBeforeTheNextFrameMakesItsOwn) {
   Centre();
   EXPECT_FALSE(added->IsUploaded() || asked->IsUploaded());
   EXPECT_TRUE(kept->IsUploaded() && older->IsUploaded());
+}
+
+TEST_F(PrefetchTest, PagesAboutToBeDrawnAreDecodedAheadAndKeptWhileNear) {
+  const auto page = [&](const char* name) { return Texture::FromFile(art.Path() / "atlas" / name); };
+  const auto beside = page("noise.pixels"), foreseen = page("page.pixels"), far = page("noise.png");
+  const auto place = [&](auto& view, const std::shared_ptr<Texture>& texture, float x) -> Node& {
+    view.sprite = Sprite::FromTexture(texture);
+    view.size = Vec2(1);
+    view.GetNode().SetPosition({x, 0, 0});
+    return view.GetNode();
+  };
+  // The view reaches 5.4 units either side. One just past its edge, and art that something in it may show,
+  // are ready before they are drawn; what is a view or more away is not.
+  Node& moving = place(Node::Create("Beside").Add<SpriteView>(), beside, 7);
+  ForeseenArt& foresight = Node::Create("Foresight").Add<ForeseenArt>();
+  place(foresight, foreseen, 0);
+  place(Node::Create("Far").Add<SpriteView>(), far, 20);
+  place(Node::Create("FarForesight").Add<ForeseenArt>(), far, -20);
+  const auto ready = [&] { return beside->IsUploaded() && foreseen->IsUploaded(); };
+  for (int frame = 0; frame < 500 && !ready(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Centre();
+  }
+  EXPECT_TRUE(ready());
+  EXPECT_EQ(Centre(), kBlack);
+
+  // They stay while they are near, undrawn, well past the idle time.
+  Wait(20);
+  Centre();
+  EXPECT_TRUE(ready());
+  EXPECT_FALSE(far->IsUploaded());
+
+  moving.SetPosition({30, 0, 0});
+  foresight.sprite = Sprite();
+  Wait(20);
+  Centre();
+  EXPECT_FALSE(beside->IsUploaded() || foreseen->IsUploaded());
 }
 
 TEST_F(PrefetchTest, ALargePageUploadsWholeThoughItIsLetGoOfBandByBand) {

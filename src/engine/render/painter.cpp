@@ -10,6 +10,14 @@ namespace {
 
 // Lets something placed exactly on a clip plane survive rounding.
 constexpr float kPlaneSlack = 1e-5f;
+// How far beyond the clip, as a share of the surface on each side, a page is kept ready: a drag or a fling
+// crosses that in a dozen frames or more, time enough to decode most pages.
+constexpr float kAheadShare = 0.5f;
+
+// Also when either is a line or a point.
+bool Touch(const Rect& a, const Rect& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
 
 }  // namespace
 
@@ -25,6 +33,7 @@ void Painter::Begin(Vec2 surfaceSize, const Camera* viewer) {
     worldToPixels = {{1, 0, 0, 0}, {0, -1, 0, 0}, {0, 0, 0, 0}, {0, surface.y, 0, 1}};
   }
   localToPixels = worldToPixels;
+  notedAhead = nullptr;
   tint = {};
   blend = Blend::Normal;
   clips.assign(1, {Vec2(0), surface});
@@ -66,12 +75,16 @@ void Painter::SetBlend(Blend value) {
   blend = value;
 }
 
-void Painter::PushClip(const Rect& local) {
+Rect Painter::PixelBox(const Rect& local) const {
   Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
   for (const Vec2 corner :
        {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)})
     if (Vec2 pixel; Project(localToPixels * Vec4(corner, 0, 1), pixel)) box = box.Union({pixel, pixel});
-  box = box.Intersection(clips.back());
+  return box;
+}
+
+void Painter::PushClip(const Rect& local) {
+  const Rect box = PixelBox(local).Intersection(clips.back());
 
   Flush();
   clips.push_back(box.IsEmpty() ? Rect() : Rect{glm::round(box.min), glm::round(box.max)});
@@ -164,7 +177,7 @@ bool Painter::HidesAllBefore(const Texture* texture, std::span<const Projected> 
 void Painter::Add(Texture* texture, std::span<const Projected> corners) {
   Rect box{corners[0].position, corners[0].position};
   for (const Projected& corner : corners) box = box.Union({corner.position, corner.position});
-  if (box.Intersection(clips.back()).IsEmpty()) return;
+  if (box.Intersection(clips.back()).IsEmpty()) return NoteAhead(texture, box);
   if (HidesAllBefore(texture, corners, box)) {
     batch.clear();
     indices.clear();
@@ -189,4 +202,17 @@ void Painter::Add(Texture* texture, std::span<const Projected> corners) {
     indices.push_back(last - 1);
     indices.push_back(last);
   }
+}
+
+void Painter::Foresee(const Sprite& sprite, const Rect& area) {
+  if (Texture* texture = sprite.GetTexture()) NoteAhead(texture, PixelBox(area));
+}
+
+void Painter::NoteAhead(Texture* texture, const Rect& box) {
+  const Rect& clip = clips.back();
+  if (!texture || texture == notedAhead || clip.IsEmpty()) return;
+  const Vec2 margin = surface * kAheadShare;
+  if (!Touch(box, {clip.min - margin, clip.max + margin})) return;
+  notedAhead = texture;
+  texture->NoteAhead();
 }

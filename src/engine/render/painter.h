@@ -15,6 +15,8 @@ enum class Blend { Normal, Additive };
 // Everything is drawn through this. It projects local points to pixels, drops what is out of sight, and
 // merges consecutive draws that share a texture into one call. A null texture draws plain colour. A plain
 // opaque box over the whole surface becomes a clear, and what was waiting to be drawn under it is dropped.
+// What is dropped for lying just outside the clip keeps its page ready, since a moving camera or a scrolled
+// list may bring it in within a few frames.
 class Painter {
  public:
   struct Vertex {
@@ -60,6 +62,9 @@ class Painter {
   void Sliced(const Sprite& sprite, const Rect& area, Color color = {}, float scale = 1);
   // Repeats from the bottom left.
   void Tiled(const Sprite& sprite, const Rect& area, Color color = {}, float scale = 1);
+  // Draws nothing, but keeps ready the page of a sprite that may soon be drawn over that local area, while
+  // the area is in or near the clip.
+  void Foresee(const Sprite& sprite, const Rect& area);
 
   // Since this painter was made.
   int DrawCalls() const { return drawCalls; }
@@ -74,7 +79,10 @@ class Painter {
   };
 
   bool Project(Vec4 point, Vec2& pixel) const;
+  // Around the corners of a local rectangle that are in front of the camera.
+  Rect PixelBox(const Rect& local) const;
   void Add(Texture* texture, std::span<const Projected> corners);
+  void NoteAhead(Texture* texture, const Rect& box);
   bool HidesAllBefore(const Texture* texture, std::span<const Projected> corners, const Rect& box) const;
   void AddPolygon(Texture* texture, std::span<const Vertex> corners);
   void ApplyClip();
@@ -93,4 +101,6 @@ class Painter {
   std::vector<int> indices;
   int drawCalls = 0;
   bool onlyNoting = false;
+  // The last noted ahead, so that the pieces of one sprite, or a row of them, note it once.
+  const Texture* notedAhead = nullptr;
 };

@@ -10,6 +10,7 @@ Picture CaptureView(bool withOverlays) {
   const auto target = Texture::Target(Window::ViewSize().width, Window::ViewSize().height);
   RunState<Renderer>().DrawView(target.get(), withOverlays);
   Texture::ReleaseIdle();
+  Texture::StartAhead();
   return target->Read();
 }
 
@@ -28,4 +29,5 @@ void Screen::DrawFrame() {
   RunState<Renderer>().DrawView(nullptr, true);
   Window::Present();
   Texture::ReleaseIdle();
+  Texture::StartAhead();
 }

@@ -34,6 +34,11 @@ struct PrefetchingTextures {
   std::vector<Texture*> all;
 };
 
+// Those noted ahead whose pixels were neither on the card nor on their way.
+struct AheadTextures {
+  std::vector<std::weak_ptr<Texture>> all;
+};
+
 namespace {
 
 constexpr int kTallestSmallView = 1100;
@@ -181,6 +186,20 @@ void Texture::NoteDrawn() {
   lastDrawn = FrameTime::Real();
   if (const auto* textures = RunStateIfAny<UploadedTextures>(); textures && textures->change)
     lastWanted = std::max(lastWanted, textures->change->since);
+}
+
+void Texture::NoteAhead() {
+  NoteDrawn();
+  if (uploaded || prefetch || failed || file.empty() || std::exchange(aheadPending, true)) return;
+  RunState<AheadTextures>().all.push_back(weak_from_this());
+}
+
+void Texture::StartAhead() {
+  auto* ahead = RunStateIfAny<AheadTextures>();
+  if (!ahead) return;
+  for (const std::weak_ptr<Texture>& noted : std::exchange(ahead->all, {}))
+    if (const auto texture = noted.lock(); texture && std::exchange(texture->aheadPending, false))
+      texture->Prefetch();
 }
 
 SDL_Texture* Texture::Upload() {

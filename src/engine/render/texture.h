@@ -56,6 +56,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // that what goes has gone before what comes is made.
   static bool IsReleasePending();
   void NoteDrawn();
+  // For the painter, when something of it lies just outside the view and may come in within a few frames:
+  // it is kept as if drawn, and its pixels are started, if they are not on the card, by StartAhead.
+  void NoteAhead();
+  // Once a frame has been drawn, so that decoding what lies ahead never adds to what the frame itself had to
+  // decode and hold at once.
+  static void StartAhead();
 
  private:
   friend struct UploadedTextures;
@@ -72,6 +78,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool isTarget = false;
   bool usesHalf = false;
   bool failed = false;
+  bool aheadPending = false;
   // Only pictures given whole: the cook has already bled its pages, and further.
   bool bleeds = false;
   // A second copy of the glyph pages, films and wipe would cost megabytes that nothing reads.
