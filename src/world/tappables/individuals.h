@@ -6,6 +6,7 @@
 
 class Animator;
 class Collider;
+class ForeseenArt;
 class SpriteView;
 
 // A group, as the things in it see it.
@@ -44,6 +45,8 @@ class InteractionIndividualBase : public Component, public PointerDownHandler {
   void Animate(std::string_view trigger);
   void SetTappable(bool value);
   void PuffAndReport(PointerEvent& event);
+  // Whether a tap may still pay the reward it was given.
+  void ForeseePayment(bool pays);
 
   Group* controller = nullptr;
 
@@ -55,6 +58,7 @@ class InteractionIndividualBase : public Component, public PointerDownHandler {
   bool overrideRewardSprite = true;
   bool childHasAnimator = false;
   Handle<Animator> animator;
+  Handle<ForeseenArt> foreseen;
 
   int individualIndex = 0;
   TappableReward curRewardItem;
