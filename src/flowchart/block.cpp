@@ -1,5 +1,6 @@
 #include "flowchart/block.h"
 
+#include "engine/core/guard.h"
 #include "engine/core/work_notes.h"
 #include "engine/data/describe.h"
 #include "flowchart/flowchart.h"
@@ -51,6 +52,7 @@ void Block::Execute(Action onComplete) {
 void Block::Stop() {
   executing = false;
   completion = nullptr;
+  foresight.clear();
   if (Command* interrupted = std::exchange(activeCommand, nullptr)) {
     interrupted->StopAllRoutines();
     interrupted->OnStopExecuting();
@@ -76,14 +78,34 @@ Routine Block::Run(int runner) {
       Enter(*commands[nextIndex]);
     } else {
       executing = false;
+      foresight.clear();
       std::exchange(completion, nullptr)();
     }
+  }
+}
+
+void Block::Foresee(int entering) {
+  // What the block has passed or gone around is let go.
+  std::erase_if(foresight, [&](const auto& readied) {
+    return readied.first < entering || readied.first > entering + kForeseen;
+  });
+  const int last = std::min(entering + kForeseen, static_cast<int>(commands.size()) - 1);
+  for (int ahead = entering + 1; ahead <= last; ++ahead) {
+    if (foresight.contains(ahead)) continue;
+    Guarded("foreseeing a command", commands[ahead].get(), [&] {
+      if (auto readied = commands[ahead]->Foresee()) foresight.emplace(ahead, std::move(readied));
+    });
   }
 }
 
 void Block::Enter(Command& command) {
   WorkNotes::Note("command", blockName, &command);
   activeCommand = &command;
+  Foresee(command.index);
+  // What this command readied is kept until it has started to use it.
+  std::shared_ptr<void> foreseen;
+  if (const auto own = foresight.find(command.index); own != foresight.end())
+    foreseen = std::move(foresight.extract(own).mapped());
   entering = true;
   try {
     command.OnEnter();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "flowchart/command.h"
 #include "platform/date_time.h"
 
@@ -37,6 +39,7 @@ class Block : public Object {
   void Link(Flowchart& owner, int& lastItemId);
   void MoveTo(int commandIndex);
   Routine Run(int runner);
+  void Foresee(int entering);
   void Enter(Command& command);
 
   std::string blockName;
@@ -46,6 +49,10 @@ class Block : public Object {
 
   Flowchart* flowchart = nullptr;
   Command* activeCommand = nullptr;
+  // What the few commands after the active one readied, by their places: those between a line and what
+  // follows it are mostly instant, such as setting a variable.
+  static constexpr int kForeseen = 4;
+  std::map<int, std::shared_ptr<void>> foresight;
   Action completion;
   int nextIndex = 0;
   int executionCount = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ class Command : public Object {
   virtual void OnStopExecuting() {}
   // Forget whatever has been counted.
   virtual void OnReset() {}
+  // Called as one of the few commands before it in the block is entered, so that it can ready what it will
+  // show, such as art to decode. What it gives back is kept until its block has entered it, or passed it or
+  // stopped.
+  virtual std::shared_ptr<void> Foresee() { return nullptr; }
 
   // Lets the block go on, but never inside this call: after OnEnter returns, or else within a frame. Does
   // nothing unless the block is waiting for this command.

@@ -405,9 +405,12 @@ TEST_F(PrefetchTest, WhatAChangeLeavesBehindGoesBeforeTheNextFrameMakesItsOwn) {
   EXPECT_TRUE(kept->IsUploaded() && older->IsUploaded());
 }
 
-TEST_F(PrefetchTest, PagesAboutToBeDrawnAreDecodedAheadAndKeptWhileNear) {
+TEST_F(PrefetchTest, PagesAboutToBeDrawnAreDecodedAheadAndKeptWhileNearOrHeld) {
   const auto page = [&](const char* name) { return Texture::FromFile(art.Path() / "atlas" / name); };
   const auto beside = page("noise.pixels"), foreseen = page("page.pixels"), far = page("noise.png");
+  // What a script is about to show, wherever it is.
+  const auto held = page("page.half.pixels");
+  held->Hold();
   const auto place = [&](auto& view, const std::shared_ptr<Texture>& texture, float x) -> Node& {
     view.sprite = Sprite::FromTexture(texture);
     view.size = Vec2(1);
@@ -421,7 +424,7 @@ TEST_F(PrefetchTest, PagesAboutToBeDrawnAreDecodedAheadAndKeptWhileNear) {
   place(foresight, foreseen, 0);
   place(Node::Create("Far").Add<SpriteView>(), far, 20);
   place(Node::Create("FarForesight").Add<ForeseenArt>(), far, -20);
-  const auto ready = [&] { return beside->IsUploaded() && foreseen->IsUploaded(); };
+  const auto ready = [&] { return beside->IsUploaded() && foreseen->IsUploaded() && held->IsUploaded(); };
   for (int frame = 0; frame < 500 && !ready(); ++frame) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     Centre();
@@ -429,7 +432,7 @@ TEST_F(PrefetchTest, PagesAboutToBeDrawnAreDecodedAheadAndKeptWhileNear) {
   EXPECT_TRUE(ready());
   EXPECT_EQ(Centre(), kBlack);
 
-  // They stay while they are near, undrawn, well past the idle time.
+  // They stay while they are near or held, undrawn, well past the idle time.
   Wait(20);
   Centre();
   EXPECT_TRUE(ready());
@@ -437,9 +440,10 @@ TEST_F(PrefetchTest, PagesAboutToBeDrawnAreDecodedAheadAndKeptWhileNear) {
 
   moving.SetPosition({30, 0, 0});
   foresight.sprite = Sprite();
+  held->LetGo();
   Wait(20);
   Centre();
-  EXPECT_FALSE(beside->IsUploaded() || foreseen->IsUploaded());
+  EXPECT_FALSE(beside->IsUploaded() || foreseen->IsUploaded() || held->IsUploaded());
 }
 
 TEST_F(PrefetchTest, ALargePageUploadsWholeThoughItIsLetGoOfBandByBand) {

@@ -43,6 +43,22 @@ struct AskLater : Command {
 };
 REGISTER_TYPE(AskLater);
 
+// Notes as it is foreseen, entered, and what it readied is let go.
+struct Foreseeing : Command {
+  std::shared_ptr<void> Foresee() override {
+    RunState<Trace>().notes += "+";
+    return {new int, [](int* readied) {
+              RunState<Trace>().notes += "-";
+              delete readied;
+            }};
+  }
+  void OnEnter() override {
+    RunState<Trace>().notes += "!";
+    Continue();
+  }
+};
+REGISTER_TYPE(Foreseeing);
+
 struct Refuse : Condition {
   static void Describe(Type<Refuse>& type) { type.Field("set", &Refuse::set); }
   bool HasNeededProperties() const override { return set; }
@@ -125,6 +141,35 @@ TEST_F(ScriptTest, EachCommandIsNotedAsItsBlockEntersItWhileSomeoneListens) {
   script.ExecuteBlock("Other");
   EXPECT_EQ(RunState<Heard>().size(), 3);
   EXPECT_EQ(TakeNotes(), "abc");
+}
+
+TEST_F(ScriptTest, ACommandIsForeseenAFewAheadUntilItIsEnteredOrPassedBy) {
+  Flowchart& script = Script(R"(Init: [AskLater, {Note: x}, Foreseeing, {Note: a}],
+      Far: [AskLater, {Note: 1}, {Note: 2}, {Note: 3}, {Note: 4}, Foreseeing],
+      Skip: [AskLater, {If: $n == 1, then: [Foreseeing]}, {Note: b}])");
+  const auto answer = [&] {
+    RunState<Trace>().answers.back()();
+    Frames(2);
+  };
+  script.ExecuteBlock("Init");
+  EXPECT_EQ(TakeNotes(), "+");
+  answer();
+  EXPECT_EQ(TakeNotes(), "x!-a");
+
+  script.ExecuteBlock("Far");
+  EXPECT_EQ(TakeNotes(), "");
+  answer();
+  EXPECT_EQ(TakeNotes(), "+1234!-");
+
+  // Restarted, stopped, or going another way, the block lets go of what was readied.
+  script.ExecuteBlock("Init");
+  script.ExecuteBlock("Init");
+  script.StopAllBlocks();
+  EXPECT_EQ(TakeNotes(), "+-+-");
+  script.ExecuteBlock("Skip");
+  EXPECT_EQ(TakeNotes(), "+");
+  answer();
+  EXPECT_EQ(TakeNotes(), "-b");
 }
 
 TEST_F(ScriptTest, LongLoopsDoNotGrowTheStack) {

@@ -28,6 +28,13 @@ void Sprite::PrefetchPage() const {
   if (Texture* texture = data && !Window::IsHeadless() ? GetTexture() : nullptr) texture->Prefetch();
 }
 
+std::shared_ptr<void> Sprite::HoldPage() const {
+  Texture* texture = data && !Window::IsHeadless() ? GetTexture() : nullptr;
+  if (!texture) return nullptr;
+  texture->Hold();
+  return {texture, [page = texture->shared_from_this()](Texture*) { page->LetGo(); }};
+}
+
 void Sprite::ReleaseLeftBehind(double previous, double since) { Texture::ReleaseLeftBehind(previous, since); }
 
 Sprite Sprite::FromPicture(Picture picture, Vec2 pivot) {

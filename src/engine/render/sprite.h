@@ -39,6 +39,9 @@ class Sprite {
   static void Prefetch(std::string_view resource);
   // The same for the page of this one, which code chose and so no resource's list reached.
   void PrefetchPage() const;
+  // Keeps the page ready for as long as what it gives lives: started as PrefetchPage does, and then kept
+  // whether drawn or not. For art that is about to be shown, such as what a script will soon reveal.
+  std::shared_ptr<void> HoldPage() const;
   // For a change behind the wipe asked for at `since` (a FrameTime::Real()), after one asked for at
   // `previous`: the art that the previous change prefetched or drew, and that neither the next frame draws
   // nor anyone has prefetched since, goes before that frame draws rather than wait out its idle time.

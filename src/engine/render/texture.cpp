@@ -202,6 +202,17 @@ void Texture::StartAhead() {
       texture->Prefetch();
 }
 
+void Texture::Hold() {
+  ++holds;
+  Prefetch();
+}
+
+void Texture::LetGo() {
+  --holds;
+  // What it was held for may show it only in a frame or two. Once the run has ended, it is on no card.
+  if (uploaded) lastDrawn = FrameTime::Real();
+}
+
 SDL_Texture* Texture::Upload() {
   if (!halfFile.empty() && usesHalf != IsSmallView()) Release();
   if (!uploaded && !failed) Create();
@@ -269,7 +280,7 @@ void Texture::ReleaseIdle() {
     const auto change = std::exchange(textures->change, std::nullopt);
     for (size_t i = textures->all.size(); i-- > 0;) {
       Texture& texture = *textures->all[i];
-      if (texture.file.empty()) continue;
+      if (texture.file.empty() || texture.holds > 0) continue;
       const bool leftBehind = change && texture.lastDrawn < now && texture.lastWanted >= change->previous &&
                               texture.lastWanted < change->since;
       if (leftBehind || now - texture.lastDrawn > kIdleSeconds) texture.Release();

@@ -62,6 +62,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Once a frame has been drawn, so that decoding what lies ahead never adds to what the frame itself had to
   // decode and hold at once.
   static void StartAhead();
+  // While held, its pixels are started and kept, whether drawn or not.
+  void Hold();
+  void LetGo();
 
  private:
   friend struct UploadedTextures;
@@ -79,6 +82,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool usesHalf = false;
   bool failed = false;
   bool aheadPending = false;
+  int holds = 0;
   // Only pictures given whole: the cook has already bled its pages, and further.
   bool bleeds = false;
   // A second copy of the glyph pages, films and wipe would cost megabytes that nothing reads.

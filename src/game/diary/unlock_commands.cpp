@@ -9,6 +9,7 @@
 #include "flowchart/variables/variable_data.h"
 #include "flowchart/variables/variables.h"
 #include "game/diary/diary_book.h"
+#include "game/hud/menu_controller.h"
 #include "game/manager/zukis_game_manager.h"
 #include "narrative/inventory/gifts.h"
 #include "platform/log.h"
@@ -39,6 +40,13 @@ class DiaryUnlockCommand : public Command {
   }
 
   void OnStopExecuting() override { ZukisGameManager::OnMomentEnd().RemoveAllOf(this); }
+
+  // The line before is still being read: the reveal's art decodes meanwhile, rather than as it is first
+  // drawn.
+  std::shared_ptr<void> Foresee() override {
+    const InventoryItemBase* entry = DiaryBook::Find(diaryId);
+    return entry && !entry->IsUnlocked() ? MenuController::ForeseeDiaryRUZ(*entry) : nullptr;
+  }
 
   int DiaryId() const { return diaryId; }
 

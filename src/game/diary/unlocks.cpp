@@ -40,11 +40,11 @@ bool IsCoolingDown() {
 void FocusAndReveal(const InventoryItemBase& entry, NActivityController* activity) {
   ZukisGameManager::OnMomentShows().Raise(true);
   kLevel.SetValue(UnlockedCount());
-  const Action reveal = [&entry] { ZukisGameManager::UnlockAndShowDiary(entry, entry.Id()); };
-  if (activity)
-    Vesk::CameraDrag()->FocusSmoothly(*activity, true, reveal);
-  else
-    reveal();
+  if (!activity) return ZukisGameManager::UnlockAndShowDiary(entry, entry.Id());
+  // Its art decodes while the camera travels, rather than as the reveal is first drawn.
+  Vesk::CameraDrag()->FocusSmoothly(*activity, true, [&entry, art = MenuController::ForeseeDiaryRUZ(entry)] {
+    ZukisGameManager::UnlockAndShowDiary(entry, entry.Id());
+  });
 }
 
 void ReportMoment(int id, int total) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ class TextView;
 
 namespace Quenlow::Dialogue {
 class VeskFlowchart;
+}
+namespace Quenlow::Inventory {
+class InventoryItemBase;
 }
 namespace Quenlow::ReroRarededed {
 class VariableBase;
@@ -56,6 +60,9 @@ class MenuController : public Component {
   void OpenPassword();
   void OpenCheat();
   void OpenDiaryRUZ(int id);
+  // Starts decoding the art that OpenDiaryRUZ will show, for a reveal that waits on something first, and
+  // keeps the entry's picture while what it gives lives.
+  static std::shared_ptr<void> ForeseeDiaryRUZ(const Quenlow::Inventory::InventoryItemBase& entry);
   void OpenItemRUZ(int id);
   void OpenRateMe();
   void OpenOfferwall();

@@ -4,11 +4,15 @@
 #include "game/hud/menu_controller.h"
 #include "game/hud/open_popup.h"
 #include "game/rewards/reward_pop_up_modal.h"
+#include "narrative/inventory/inventory_item_base.h"
 #include "platform/log.h"
 #include "services/ads/offerwall_popup.h"
 #include "services/popups/modal_with_close_popup.h"
 
 namespace {
+
+constexpr std::string_view kDiaryRUZ = "DiaryRUZ";
+
 // For popups whose accept button has a job of its own.
 void OpenClosedOnlyByItsCross(std::string_view name) {
   auto* popup = Vesk::PopUp()->GetPopup<ModalWithClosePopup>(name);
@@ -32,9 +36,14 @@ void MenuController::OpenArcade() { OpenClosedOnlyByItsCross("Arcade_Popup"); }
 
 void MenuController::OpenDiary() { OpenPopup<DiaryPopup>("DiaryPopup"); }
 
+std::shared_ptr<void> MenuController::ForeseeDiaryRUZ(const Quenlow::Inventory::InventoryItemBase& entry) {
+  PopupNavigationController::PrefetchArt(kDiaryRUZ);
+  return entry.Sprite().HoldPage();
+}
+
 void MenuController::OpenDiaryRUZ(int id) {
   Log::Info("Diary RUZ ID: {}Opened", id);
-  auto* popup = GetSelfClosingPopup<DiaryRUZModal>("DiaryRUZ");
+  auto* popup = GetSelfClosingPopup<DiaryRUZModal>(kDiaryRUZ);
   if (!popup) return;
   popup->SetDiaryID(id);
   Vesk::PopUp()->PushNavigationItem(popup);

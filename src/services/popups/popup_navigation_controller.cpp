@@ -41,6 +41,10 @@ bool PopupNavigationController::AllowBackButton() { return RunState<BackButton>(
 
 void PopupNavigationController::SetAllowBackButton(bool allow) { RunState<BackButton>().allowed = allow; }
 
+void PopupNavigationController::PrefetchArt(std::string_view name) {
+  Sprite::Prefetch(fmt::format("{}{}", kPopupPath, name));
+}
+
 void PopupNavigationController::Init() {
   for (const auto& popup : cachedPopups) {
     if (!popup) continue;
@@ -53,7 +57,7 @@ NavigationItem* PopupNavigationController::Obtain(const std::type_info& type, Fi
                                                   std::optional<std::string_view> name) {
   NavigationItem* popup = TakeCached(type, name);
   // A cached one's pages may have been let go since it was last shown.
-  if (popup) Sprite::Prefetch(fmt::format("{}{}", kPopupPath, popup->GetNode().Name()));
+  if (popup) PrefetchArt(popup->GetNode().Name());
   if (!popup) popup = LoadCopy(name ? std::string(*name) : std::string(Types::NameOf(type)), find);
   if (!popup) {
     if (name) Log::Error("There's no popup called {} on resources", *name);
@@ -82,7 +86,7 @@ NavigationItem* PopupNavigationController::LoadCopy(std::string_view name, Finde
   if (!original || !find(*original)) return nullptr;
   // Its pages are decoded side by side on other threads while it is made, rather than one by one as it is
   // first drawn.
-  Sprite::Prefetch(path);
+  PrefetchArt(name);
   NavigationItem* popup = find(Instantiate(*original, &GetNode()));
   popup->memoryType = MemoryPopupType::Disposable;
   return popup;

@@ -27,6 +27,8 @@ class PopupNavigationController : public VeskToolManager {
   // Switched off by whatever must not be interrupted.
   static bool AllowBackButton();
   static void SetAllowBackButton(bool allow);
+  // Starts decoding, off the main thread, the art of the popup of that name, for one about to be opened.
+  static void PrefetchArt(std::string_view name);
 
   void Init() override;
 
