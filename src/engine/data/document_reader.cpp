@@ -27,24 +27,21 @@ std::shared_ptr<const Json> DocumentReader::Read(const std::filesystem::path& fi
 void DocumentReader::Ask(const std::string& path) {
   {
     std::lock_guard lock(mutex);
-    if (reading == path || read.contains(path) || std::ranges::find(queued, path) != queued.end()) return;
+    if (!asked.insert(path).second) return;
     queued.push_back(path);
   }
   changed.notify_all();
 }
 
-bool DocumentReader::WasAsked(const std::string& path) {
-  std::lock_guard lock(mutex);
-  return reading == path || read.contains(path) || std::ranges::find(queued, path) != queued.end();
-}
-
 std::optional<std::shared_ptr<const Json>> DocumentReader::Take(const std::string& path) {
   std::unique_lock lock(mutex);
+  const auto wanted = asked.find(path);
+  if (wanted == asked.end()) return std::nullopt;
+  asked.erase(wanted);
   auto found = read.find(path);
   if (found == read.end()) {
-    const auto waiting = std::ranges::find(queued, path);
-    if (waiting == queued.end() && reading != path) return std::nullopt;
-    if (waiting != queued.end()) std::rotate(queued.begin(), waiting, waiting + 1);
+    if (const auto waiting = std::ranges::find(queued, path); waiting != queued.end())
+      std::rotate(queued.begin(), waiting, waiting + 1);
     WorkNotes::Note("wait for", path);
     changed.wait(lock, [&] { return read.contains(path); });
     found = read.find(path);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -20,7 +21,6 @@ class DocumentReader {
   ~DocumentReader();
 
   void Ask(const std::string& path);
-  bool WasAsked(const std::string& path);
   // The document if it was asked for, waiting while it is read: one still queued goes next. It is null for a
   // missing or damaged file. Empty when it was never asked for.
   std::optional<std::shared_ptr<const Json>> Take(const std::string& path);
@@ -33,6 +33,8 @@ class DocumentReader {
   std::filesystem::path folder;
   std::mutex mutex;
   std::condition_variable changed;
+  // Queued, being read, or read and not yet taken.
+  std::set<std::string, std::less<>> asked;
   std::deque<std::string> queued;
   std::string reading;
   std::map<std::string, std::shared_ptr<const Json>, std::less<>> read;
