@@ -230,6 +230,33 @@ TEST_F(RenderTest, ABlankTextureUpdatesOnTheCardOnceDrawn) {
   EXPECT_TRUE(texture->Read().IsEmpty());
 }
 
+// Until drawn, a blank holds only the rows from its top down to the lowest written, which the glyph pages
+// keep short; the rest is clear, on the card as well.
+TEST_F(RenderTest, ABlankTextureIsClearBelowTheRowsWritten) {
+  const auto texture = Texture::Blank(4, 8, Picture(4, 2, kRed));
+  texture->Update(1, 4, Picture(2, 2, kGreen));
+  const Picture whole = texture->Read();
+  ASSERT_EQ(whole.Width(), 4);
+  ASSERT_EQ(whole.Height(), 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      const Pixel wanted = y < 2                                 ? kRed
+                           : y >= 4 && y < 6 && x >= 1 && x <= 2 ? kGreen
+                                                                 : Pixel{255, 255, 255, 0};
+      EXPECT_EQ(whole.At(x, y), wanted) << x << ", " << y;
+    }
+  }
+
+  camera.clearColor = blue;
+  SpriteView& view = *Square({}).Get<SpriteView>();
+  view.SetSprite(Sprite::FromTexture(texture));
+  view.size = Vec2(6);
+  const Picture shot = Screen::Capture();
+  EXPECT_THAT(At(shot, {0, 2.5f}), IsNear(kRed));
+  EXPECT_THAT(At(shot, {0, -0.75f}), IsNear(kGreen));
+  EXPECT_THAT(At(shot, {0, -2.7f}), IsNear(kBlue));
+}
+
 TEST_F(RenderTest, PagesSuitTheViewAndGoWhenUnused) {
   Node& probe = Spawn("SpriteView: probe");
   const Texture& page = *Sprite::Named("probe").GetTexture();
