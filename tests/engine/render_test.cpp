@@ -431,6 +431,33 @@ TEST_F(PrefetchTest, WhatAChangeLeavesBehindGoesBeforeTheNextFrameMakesItsOwn) {
   EXPECT_TRUE(kept->IsUploaded() && older->IsUploaded());
 }
 
+TEST_F(PrefetchTest, WhatOnlyAClosedPopupDrewGoesOnceTheNextFrameIsDrawnWithoutIt) {
+  const auto page = [&](const char* name) { return Texture::FromFile(art.Path() / "atlas" / name); };
+  const auto before = page("noise.png"), popup = page("noise.pixels"), behind = page("page.pixels");
+  const auto show = [&](const std::shared_ptr<Texture>& texture, float x) -> Node& {
+    SpriteView& view = *Square({}, {x, 0, 0}).Get<SpriteView>();
+    view.SetSprite(Sprite::FromTexture(texture));
+    return view.GetNode();
+  };
+  Node& earlier = show(before, 4);
+  show(behind, 2);
+  Centre();
+  earlier.SetActive(false);
+  Frames();
+
+  const double since = FrameTime::Real();
+  Node& shown = show(popup, 0);
+  Centre();
+  ASSERT_TRUE(popup->IsUploaded() && behind->IsUploaded() && before->IsUploaded());
+  Frames();
+  shown.SetActive(false);
+  Sprite::ReleaseUndrawnSince(since);
+  Centre();
+  EXPECT_FALSE(popup->IsUploaded());
+  EXPECT_TRUE(behind->IsUploaded()) << "still drawn behind the popup";
+  EXPECT_TRUE(before->IsUploaded()) << "last drawn before the popup opened, so not its art";
+}
+
 TEST_F(RenderTest, AnUnknownSpriteIsAnErrorAndDrawsNothing) {
   ExpectError("no sprite called \"ghost\"");
   Spawn("SpriteView: ghost");

@@ -23,6 +23,7 @@ struct UploadedTextures {
 
   std::vector<Texture*> all;
   std::optional<Change> change;
+  std::optional<double> closedSince;
 };
 
 // Those with pixels on their way that no upload has taken yet.
@@ -274,12 +275,14 @@ void Texture::ReleaseIdle() {
   if (auto* textures = RunStateIfAny<UploadedTextures>()) {
     const double now = FrameTime::Real();
     const auto change = std::exchange(textures->change, std::nullopt);
+    const auto closedSince = std::exchange(textures->closedSince, std::nullopt);
     for (size_t i = textures->all.size(); i-- > 0;) {
       Texture& texture = *textures->all[i];
       if (texture.file.empty()) continue;
       const bool leftBehind = change && texture.lastDrawn < now && texture.lastWanted >= change->previous &&
                               texture.lastWanted < change->since;
-      if (leftBehind || now - texture.lastDrawn > kIdleSeconds) texture.Release();
+      const bool closedWith = closedSince && texture.lastDrawn >= *closedSince && texture.lastDrawn < now;
+      if (leftBehind || closedWith || now - texture.lastDrawn > kIdleSeconds) texture.Release();
     }
   }
   // Each upload takes its texture off the list. Held only as pixels, pages waiting for their first drawing
@@ -299,6 +302,11 @@ void Texture::ReleaseLeftBehind(double previous, double since) {
   const auto& pending = textures->change;
   textures->change = UploadedTextures::Change{pending ? std::min(pending->previous, previous) : previous,
                                               pending ? std::max(pending->since, since) : since};
+}
+
+void Texture::ReleaseUndrawnSince(double since) {
+  if (auto* textures = RunStateIfAny<UploadedTextures>())
+    textures->closedSince = std::min(textures->closedSince.value_or(since), since);
 }
 
 bool Texture::IsReleasePending() {

@@ -56,6 +56,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // For the renderer: then it notes what the frame will draw, and calls ReleaseIdle, before drawing it, so
   // that what goes has gone before what comes is made.
   static bool IsReleasePending();
+  // For a popup that has closed: the art drawn since `since`, a FrameTime::Real(), that the next frame does
+  // not draw goes once that frame is drawn, rather than wait out its idle time.
+  static void ReleaseUndrawnSince(double since);
   void NoteDrawn();
 
  private:
