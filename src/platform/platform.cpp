@@ -60,6 +60,8 @@ constexpr int kLargeBlock = 1024 * 1024;
 
 }  // namespace
 
+void GiveBackFreeMemory() { malloc_trim(0); }
+
 Platform::Platform(const PlatformOptions& options) {
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   try {

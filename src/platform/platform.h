@@ -49,3 +49,7 @@ class Platform {
 
   std::unique_ptr<Claims> claims;
 };
+
+// Hands the allocator's free pages back to the system. For after a load that let go of much at once: what
+// other threads allocated stays with them otherwise, counted in the process's memory. About a millisecond.
+void GiveBackFreeMemory();

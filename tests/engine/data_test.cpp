@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/core/work_notes.h"
 #include "engine/data/record_json.h"
 #include "engine/data/resource_store.h"
 #include "platform/files.h"
@@ -91,6 +92,73 @@ TEST_F(DataTest, APrefetchedDocumentLoadsAsOneReadAtTheLoad) {
 
   store.Prefetch("Spots/A");
   EXPECT_EQ(store.Load("Spots/A"), spot);
+}
+
+std::vector<std::string>& ParsedHere() {
+  static std::vector<std::string> parsed;
+  return parsed;
+}
+
+TEST_F(DataTest, WhatTheCookListsIsParsedAheadWithTheDocumentAndLoadsAsWithout) {
+  const TemporaryFolder folder;
+  auto& store = RunState<ResourceStore>();
+  store.folder = folder.Path();
+  std::filesystem::create_directories(folder.Path() / "Spots");
+  Files::Write(folder.Path() / "Bay.json", R"({"Bell": {"spot": "Spots/A"}})");
+  Files::Write(folder.Path() / "Spots/A.json", R"({"record": "Spot", "next": "Spots/B"})");
+  Files::Write(folder.Path() / "Spots/B.json", R"({"record": "Spot", "catches": ["crab", "eel"]})");
+  Files::Write(folder.Path() / "Spots/C.json", R"({"record": "Spot"})");
+  Files::Write(folder.Path() / "read_ahead.txt", "Bay Bay Spots/A Spots/B ../Spots/C\nOther Spots/C\n");
+  ParsedHere().clear();
+  WorkNotes::Listen([](std::string_view kind, std::string_view name, const Object*) {
+    if (kind == "parse") ParsedHere().emplace_back(name);
+  });
+
+  store.Prefetch("Bay");
+  const auto* bay = dynamic_cast<Node*>(store.Load("Bay"));
+  ASSERT_TRUE(bay);
+  EXPECT_EQ(bay->Get<Bell>()->spot->nextCatches, 2u);
+  EXPECT_THAT(ParsedHere(), testing::IsEmpty());
+  EXPECT_TRUE(store.Load("Spots/C"));
+  EXPECT_THAT(ParsedHere(), testing::ElementsAre("Spots/C")) << "only what the list gives is read ahead";
+}
+
+// A template big enough to take several shares, whose parts refer to each other and to a record.
+std::string Belfry(int bells) {
+  std::string children;
+  for (int i = 0; i < bells; ++i)
+    children +=
+        fmt::format(R"({}"Bell{}": {{"Bell": {{"rope": "Rope", "spot": "Spots/A"}}}})", i ? "," : "", i);
+  return fmt::format(R"({{"children": {{"Rope": {{}}, {}}}}})", children);
+}
+
+TEST_F(DataTest, AHeldTemplateIsReadAShareAtATimeAndALoadFinishesIt) {
+  constexpr int kBells = 1000;
+  Provide("Spots/A", "{record: Spot, next: Spots/B}");
+  Provide("Spots/B", "{record: Spot, catches: [crab]}");
+  auto& store = RunState<ResourceStore>();
+  store.Provide("Belfry", std::make_shared<const Json>(Json::parse(Belfry(kBells))));
+  store.Provide("Steeple", std::make_shared<const Json>(Json::parse(Belfry(kBells))));
+
+  int calls = 1;
+  while (!Resources::ReadSome("Belfry")) ++calls;
+  EXPECT_GT(calls, 2);
+  EXPECT_LT(calls, kBells / 10);
+  EXPECT_TRUE(Resources::ReadSome("Belfry"));
+  const Node* belfry = Resources::Load<Node>("Belfry");
+  for (const char* bell : {"Bell0", "Bell999"}) {
+    const Bell* read = belfry->FindChild(bell)->Get<Bell>();
+    EXPECT_EQ(read->rope, belfry->FindChild("Rope"));
+    EXPECT_EQ(read->spot->nextCatches, 1u) << "the record's own steps ran once all was read";
+  }
+
+  EXPECT_FALSE(Resources::ReadSome("Steeple"));
+  EXPECT_FALSE(Resources::ReadSome("Steeple"));
+  ASSERT_TRUE(Resources::Load<Spot>("Spots/A"));
+  const Node* steeple = Resources::Load<Node>("Steeple");
+  EXPECT_EQ(steeple->FindChild("Bell999")->Get<Bell>()->rope, steeple->FindChild("Rope"));
+  EXPECT_TRUE(Resources::ReadSome("Steeple"));
+  EXPECT_TRUE(Resources::ReadSome("Nowhere")) << "nothing is left to read of what is missing";
 }
 
 TEST_F(DataTest, ACopyPointsAtItsOwnPartsAndSharesRecords) {

@@ -81,13 +81,23 @@ TEST_F(FilmPicturesTest, WithoutWaitingItShowsOnlyWhatIsReadyNeverGoesBackAndCat
             expected.begin() + due + 10);
 }
 
-TEST_F(FilmPicturesTest, ClosesAtOnceWhateverItsWorkerIsDoing) {
+// The system lists a thread for as long as it runs, whether or not anybody has joined it.
+int Threads() {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
+}
+
+TEST_F(FilmPicturesTest, ClosesAtOnceWhateverItsWorkerIsDoingWhichThenEndsByItself) {
+  const int before = Threads();
   for (const int due : {1, 2, 30}) {
     auto pictures = FilmPictures::Open(file);
     pictures->Has(due);
     pictures->Show(due, false, look);
     pictures.reset();
   }
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (Threads() > before && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_LE(Threads(), before);
 }
 
 }  // namespace

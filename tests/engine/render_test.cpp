@@ -231,6 +231,33 @@ TEST_F(RenderTest, ABlankTextureUpdatesOnTheCardOnceDrawn) {
   EXPECT_TRUE(texture->Read().IsEmpty());
 }
 
+// Until drawn, a blank holds only the rows from its top down to the lowest written, which the glyph pages
+// keep short; the rest is clear, on the card as well.
+TEST_F(RenderTest, ABlankTextureIsClearBelowTheRowsWritten) {
+  const auto texture = Texture::Blank(4, 8, Picture(4, 2, kRed));
+  texture->Update(1, 4, Picture(2, 2, kGreen));
+  const Picture whole = texture->Read();
+  ASSERT_EQ(whole.Width(), 4);
+  ASSERT_EQ(whole.Height(), 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      const Pixel wanted = y < 2                                 ? kRed
+                           : y >= 4 && y < 6 && x >= 1 && x <= 2 ? kGreen
+                                                                 : Pixel{255, 255, 255, 0};
+      EXPECT_EQ(whole.At(x, y), wanted) << x << ", " << y;
+    }
+  }
+
+  camera.clearColor = blue;
+  SpriteView& view = *Square({}).Get<SpriteView>();
+  view.SetSprite(Sprite::FromTexture(texture));
+  view.size = Vec2(6);
+  const Picture shot = Screen::Capture();
+  EXPECT_THAT(At(shot, {0, 2.5f}), IsNear(kRed));
+  EXPECT_THAT(At(shot, {0, -0.75f}), IsNear(kGreen));
+  EXPECT_THAT(At(shot, {0, -2.7f}), IsNear(kBlue));
+}
+
 TEST_F(RenderTest, PagesSuitTheViewAndGoWhenUnused) {
   Node& probe = Spawn("SpriteView: probe");
   const Texture& page = *Sprite::Named("probe").GetTexture();
@@ -462,6 +489,32 @@ TEST_F(PrefetchTest, ALargePageUploadsWholeThoughItIsLetGoOfBandByBand) {
     SCOPED_TRACE(stripe);
     EXPECT_THAT(shot.At(270, (stripe * 100 + 50) * 960 / 1000), IsNear(colourOf(stripe)));
   }
+
+TEST_F(PrefetchTest, WhatOnlyAClosedPopupDrewGoesOnceTheNextFrameIsDrawnWithoutIt) {
+  const auto page = [&](const char* name) { return Texture::FromFile(art.Path() / "atlas" / name); };
+  const auto before = page("noise.png"), popup = page("noise.pixels"), behind = page("page.pixels");
+  const auto show = [&](const std::shared_ptr<Texture>& texture, float x) -> Node& {
+    SpriteView& view = *Square({}, {x, 0, 0}).Get<SpriteView>();
+    view.SetSprite(Sprite::FromTexture(texture));
+    return view.GetNode();
+  };
+  Node& earlier = show(before, 4);
+  show(behind, 2);
+  Centre();
+  earlier.SetActive(false);
+  Frames();
+
+  const double since = FrameTime::Real();
+  Node& shown = show(popup, 0);
+  Centre();
+  ASSERT_TRUE(popup->IsUploaded() && behind->IsUploaded() && before->IsUploaded());
+  Frames();
+  shown.SetActive(false);
+  Sprite::ReleaseUndrawnSince(since);
+  Centre();
+  EXPECT_FALSE(popup->IsUploaded());
+  EXPECT_TRUE(behind->IsUploaded()) << "still drawn behind the popup";
+  EXPECT_TRUE(before->IsUploaded()) << "last drawn before the popup opened, so not its art";
 }
 
 TEST_F(RenderTest, AnUnknownSpriteIsAnErrorAndDrawsNothing) {

@@ -1,11 +1,15 @@
+#include <fmt/format.h>
+
 #include "engine/audio/sound_source.h"
 #include "engine/core/scenes.h"
+#include "engine/core/work_notes.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/video/film_player.h"
 #include "game/startup/splash_scene_loader_with_suggestions.h"
 #include "narrative/tutorial/tutorial_manager.h"
 #include "platform/preferences.h"
+#include "platform/run_state.h"
 #include "platform/settings.h"
 #include "support/engine_test.h"
 
@@ -87,6 +91,37 @@ TEST_F(StartupTest, AFilmThatNeverGetsReadyGivesWay) {
     EXPECT_THAT(Scenes::Loaded(), ElementsAre("Game"));
     EXPECT_TRUE(TutorialManager::Finished(TutorialKeys::IntroVideo));
   }
+}
+
+// The questions and the tip are the game's first text; the frame that shows them should not have to read it.
+TEST_F(StartupTest, TheSplashReadsItsTextsBeforeItsAnimationAsksTheQuestions) {
+  struct Heard {
+    int frame = 0;
+    std::vector<std::pair<int, std::string>> notes;
+  };
+  Restart();
+  Settings::Set("device.utcOffset", "1");
+  WorkNotes::Listen([](std::string_view kind, std::string_view name, const Object*) {
+    Heard& heard = RunState<Heard>();
+    heard.notes.emplace_back(heard.frame, fmt::format("{} {}", kind, name));
+  });
+  Scenes::Load("Splash");
+  for (Heard& heard = RunState<Heard>(); heard.frame < 150; ++heard.frame) Frames(1);
+  ASSERT_TRUE(Loader::Instance()->GDPR->IsActive());
+
+  const auto& notes = RunState<Heard>().notes;
+  const auto frameOf = [&](std::string_view note) {
+    const auto found = std::ranges::find(notes, note, &std::pair<int, std::string>::second);
+    return found == notes.end() ? -1 : found->first;
+  };
+  const int asked = frameOf("call LoadGame");
+  ASSERT_GT(asked, 0);
+  for (const char* read :
+       {"read Texts/Languages", "read Texts/Table", "read Fonts/Main", "read Fonts/Styles"}) {
+    EXPECT_GE(frameOf(read), 0) << read;
+    EXPECT_LT(frameOf(read), asked) << read;
+  }
+  WorkNotes::Listen(nullptr);
 }
 
 TEST_F(StartupTest, ThePlainLoaderNeedsNoTapAndMergesOnlyWithATitle) {

@@ -5,6 +5,7 @@
 #include "atlas/atlas.h"
 #include "cook/art_reach.h"
 #include "cook/cook.h"
+#include "cook/document_reach.h"
 #include "cook/output_folder.h"
 #include "cook/sources.h"
 #include "platform/files.h"
@@ -31,6 +32,7 @@ bool Cook(const fs::path& sourceFolder, const fs::path& buildFolder, std::span<c
   if (sources.problems.Any()) return false;
   CookDocuments(sources, output, cache);
   CookArtReach(sources, output);
+  CookDocumentReach(sources, output);
   for (const std::string extra : extras) {
     const size_t equals = extra.find('=');
     output.Copy(extra.substr(0, equals), extra.substr(equals + 1));

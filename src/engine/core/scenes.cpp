@@ -7,6 +7,7 @@
 #include "engine/data/describe.h"
 #include "engine/data/resources.h"
 #include "platform/log.h"
+#include "platform/platform.h"
 #include "platform/run_state.h"
 
 namespace {
@@ -14,12 +15,16 @@ namespace {
 struct SceneOrder : Record {
   static void Describe(Type<SceneOrder>& type) {
     type.Field("scenes", &SceneOrder::scenes);
+    type.Field("readAhead", &SceneOrder::readAhead);
     type.Check([](const SceneOrder& order, Checker& check) {
       for (const std::string& name : order.scenes) check.Expect("resource", "Scenes/" + name);
     });
   }
 
   std::vector<std::string> scenes;
+  // Only the cook reads this: by scene, the documents and folders that code loads as the scene wakes, which
+  // its load then reads ahead.
+  OrderedMap<std::string, std::vector<std::string>> readAhead;
 };
 REGISTER_TYPE(SceneOrder);
 
@@ -40,6 +45,8 @@ void Activate(SceneLoad& load, const Node& scene) {
   int& number = state.loaded[load.name];
   if (number == 0) number = ++state.lastNumber;
   World::PlaceScene(CopyTree(scene), number);
+  // The documents read ahead for it went with the load, most of them parsed on another thread.
+  GiveBackFreeMemory();
   load.progress = 1;
   load.isDone = true;
   state.onLoaded.Raise(load.name);
@@ -54,7 +61,8 @@ std::shared_ptr<SceneLoad> Scenes::Load(int index, LoadMode mode) {
 }
 
 std::shared_ptr<SceneLoad> Scenes::Load(std::string name, LoadMode mode) {
-  // Read while this frame finishes; the load itself waits for it at the start of the next.
+  // Read while this frame finishes, with what the scene's code will load as it wakes; the load itself waits
+  // for it at the start of the next.
   Resources::Prefetch("Scenes/" + name);
   return RunState<SceneState>().requests.emplace_back(
       std::make_shared<SceneLoad>(SceneLoad{std::move(name), mode}));
@@ -83,7 +91,13 @@ Event<const std::string&>& Scenes::OnLoaded() { return RunState<SceneState>().on
 void Scenes::RunRequests() {
   auto& requests = RunState<SceneState>().requests;
   for (const auto& load : std::exchange(requests, {})) {
-    const Node* scene = Resources::Load<Node>("Scenes/" + load->name);
+    const std::string path = "Scenes/" + load->name;
+    // A held scene is read a share a frame, so that a big one does not stop the intro.
+    if (!load->allowActivation && !Resources::ReadSome(path)) {
+      requests.push_back(load);
+      continue;
+    }
+    const Node* scene = Resources::Load<Node>(path);
     if (!scene) {
       Log::Error("There is no scene called {}", load->name);
     } else if (load->allowActivation) {

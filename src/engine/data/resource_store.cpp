@@ -1,12 +1,15 @@
 #include "engine/data/resource_store.h"
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
 #include "engine/core/guard.h"
 #include "engine/core/work_notes.h"
 #include "engine/data/describe.h"
+#include "engine/data/document_reader.h"
 #include "engine/data/template_reader.h"
 #include "platform/log.h"
 
@@ -14,15 +17,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::shared_ptr<const Json> ReadFile(const fs::path& file) {
-  std::ifstream stream(file);
-  if (!stream) return nullptr;
-  return std::make_shared<const Json>(Json::parse(stream, nullptr, false));
-}
+// Each object read costs one; a share of them takes about a millisecond on this kind of machine.
+constexpr int kStepShare = 250;
+
+bool IsSafePath(std::string_view path) { return !path.starts_with('/') && path.find("..") == path.npos; }
 
 }  // namespace
 
+ResourceStore::ResourceStore() = default;
+ResourceStore::~ResourceStore() = default;
+
 Object* ResourceStore::Load(std::string_view wanted) {
+  if (!reading && !unread.empty()) Complete();
   if (const auto found = loaded.find(wanted); found != loaded.end()) return found->second.get();
   WorkNotes::Note("read", wanted);
   const std::string path(wanted);
@@ -31,6 +37,23 @@ Object* ResourceStore::Load(std::string_view wanted) {
   Object* object = Begin(path, document);
   if (!reading) Complete();
   return object;
+}
+
+bool ResourceStore::ReadSome(std::string_view wanted) {
+  if (reading) return Load(wanted), true;
+  if (!loaded.contains(wanted)) {
+    WorkNotes::Note("read", wanted);
+    const std::string path(wanted);
+    const auto document = FindDocument(path);
+    if (!document) return true;
+    Begin(path, document);
+    return false;
+  }
+  if (unread.empty()) return true;
+  ReadUnread(kStepShare);
+  if (!unread.empty()) return false;
+  RunHooks();
+  return true;
 }
 
 std::vector<std::string> ResourceStore::List(std::string_view under) const {
@@ -54,32 +77,47 @@ void ResourceStore::WhenLoaded(Object& object, Place place) {
   awaitingHooks.emplace_back(&object, std::move(place));
 }
 
-std::shared_ptr<const Json> ResourceStore::FindDocument(const std::string& path) const {
+std::shared_ptr<const Json> ResourceStore::FindDocument(const std::string& path) {
   if (const auto found = provided.find(path); found != provided.end()) return found->second;
-  if (folder.empty() || path.starts_with('/') || path.find("..") != std::string::npos) return nullptr;
-  std::shared_ptr<const Json> document;
-  if (const auto found = fetching.find(path); found != fetching.end()) {
-    document = found->second.get();
-    fetching.erase(found);
-  } else {
-    document = ReadFile(folder / (path + ".json"));
+  if (folder.empty() || !IsSafePath(path)) return nullptr;
+  std::optional<std::shared_ptr<const Json>> document;
+  if (ahead) document = ahead->Take(path);
+  if (!document) {
+    WorkNotes::Note("parse", path);
+    document = DocumentReader::Read(folder / (path + ".json"));
   }
-  if (!document || !document->is_discarded()) return document;
+  if (!*document || !(*document)->is_discarded()) return *document;
   Log::Error("The resource {} is damaged", path);
   return nullptr;
 }
 
+DocumentReader& ResourceStore::Ahead() {
+  if (!ahead) ahead = std::make_unique<DocumentReader>(folder);
+  if (!aheadLists) {
+    aheadLists.emplace();
+    std::ifstream lines(folder / "read_ahead.txt");
+    for (std::string path, rest; lines >> path && std::getline(lines, rest);) (*aheadLists)[path] = rest;
+  }
+  return *ahead;
+}
+
 void ResourceStore::Prefetch(const std::string& path) {
-  if (loaded.contains(path) || provided.contains(path) || fetching.contains(path)) return;
-  if (folder.empty() || path.starts_with('/') || path.find("..") != std::string::npos) return;
-  fetching.emplace(path, std::async(std::launch::async, ReadFile, folder / (path + ".json")));
+  if (folder.empty() || !IsSafePath(path)) return;
+  DocumentReader& reader = Ahead();
+  std::vector<std::string> paths{path};
+  if (const auto list = aheadLists->find(path); list != aheadLists->end()) {
+    std::istringstream words(list->second);
+    for (std::string word; words >> word;) paths.push_back(std::move(word));
+  }
+  for (const std::string& wanted : paths)
+    if (!loaded.contains(wanted) && !provided.contains(wanted) && IsSafePath(wanted)) reader.Ask(wanted);
 }
 
 Object* ResourceStore::Begin(const std::string& path, const std::shared_ptr<const Json>& document) {
   Reader reader(Reader::Mode::Authored, path);
   if (!document->contains("record")) {
     auto tree = std::make_shared<TemplateReader>(path, document);
-    unread.emplace_back([tree] { tree->ReadComponents(); });
+    unread.emplace_back([tree](int& budget) { return tree->ReadComponents(budget); });
     return (loaded[path] = tree->BuildNodes()).get();
   }
 
@@ -90,30 +128,45 @@ Object* ResourceStore::Begin(const std::string& path, const std::shared_ptr<cons
   loaded[path].reset(record);
   if (!record) return nullptr;
   record->path = path;
-  unread.emplace_back([reader, document, record]() mutable { reader.ReadObject(*document, *record); });
+  unread.emplace_back([reader, document, record](int& budget) mutable {
+    reader.ReadObject(*document, *record);
+    --budget;
+    return true;
+  });
   return record;
 }
 
-void ResourceStore::Complete() {
-  // The finished tasks keep their documents alive for the hooks.
-  std::vector<std::function<void()>> done;
+void ResourceStore::ReadUnread(int budget) {
   reading = true;
-  while (!unread.empty()) {
-    done.push_back(std::move(unread.front()));
+  while (!unread.empty() && budget > 0) {
+    Task task = std::move(unread.front());
     unread.pop_front();
-    Guarded("loading a resource", nullptr, done.back());
+    bool whole = true;
+    Guarded("loading a resource", nullptr, [&] { whole = task(budget); });
+    if (whole)
+      read.push_back(std::move(task));
+    else
+      unread.push_front(std::move(task));
   }
   reading = false;
+}
 
+void ResourceStore::Complete() {
+  ReadUnread(std::numeric_limits<int>::max());
+  RunHooks();
+}
+
+void ResourceStore::RunHooks() {
+  const auto documents = std::exchange(read, {});
   const auto finished = std::exchange(awaitingHooks, {});
   for (const auto& [ref, place] : finished)
     if (Object* object = ref.Find())
       Guarded("loading", object, [&] { object->FindType()->RunAfterLoad(dynamic_cast<void*>(object)); });
-  if (!check) return;
-  for (const auto& [ref, place] : finished) {
-    Checker checker(*check, place);
-    if (Object* object = ref.Find())
-      Guarded("checking", object,
-              [&] { object->FindType()->RunChecks(dynamic_cast<void*>(object), checker); });
-  }
+  if (check)
+    for (const auto& [ref, place] : finished) {
+      Checker checker(*check, place);
+      if (Object* object = ref.Find())
+        Guarded("checking", object,
+                [&] { object->FindType()->RunChecks(dynamic_cast<void*>(object), checker); });
+    }
 }

@@ -22,6 +22,8 @@ Object* Resources::LoadAny(std::string_view path) { return RunState<ResourceStor
 
 void Resources::Prefetch(const std::string& path) { RunState<ResourceStore>().Prefetch(path); }
 
+bool Resources::ReadSome(std::string_view path) { return RunState<ResourceStore>().ReadSome(path); }
+
 std::vector<std::string> Resources::List(std::string_view folder) {
   return RunState<ResourceStore>().List(folder);
 }

@@ -22,8 +22,12 @@ class Record : public Object {
 namespace Resources {
 
 Object* LoadAny(std::string_view path);
-// Reads the document of a path that will soon be loaded in the background.
+// Reads the document of a path that will soon be loaded in the background, and those that the cook listed to
+// read ahead with it.
 void Prefetch(const std::string& path);
+// For a load that is held: reads a share of the resource at each call, and says whether nothing is left to
+// read. The same calls always read the same share. Load reads whatever is left at once.
+bool ReadSome(std::string_view path);
 // Every path under the folder, at any depth, sorted.
 std::vector<std::string> List(std::string_view folder);
 

@@ -46,9 +46,13 @@ std::unique_ptr<Node> TemplateReader::Build(std::string name, const Json& json) 
   return node;
 }
 
-void TemplateReader::ReadComponents() {
-  for (const auto& [component, json] : components) {
+bool TemplateReader::ReadComponents(int& budget) {
+  for (; nextToRead < components.size(); ++nextToRead) {
+    if (budget <= 0) return false;
+    const auto& [component, json] = components[nextToRead];
     reader.node = &component->GetNode();
+    --budget;
     reader.ReadObject(*json, *component);
   }
+  return true;
 }

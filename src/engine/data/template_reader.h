@@ -17,7 +17,8 @@ class TemplateReader {
   TemplateReader(const std::string& path, std::shared_ptr<const Json> document);
 
   std::unique_ptr<Node> BuildNodes();
-  void ReadComponents();
+  // Reads at most `budget` components, taking one off for each, and says whether they are all read.
+  bool ReadComponents(int& budget);
 
  private:
   std::unique_ptr<Node> Build(std::string name, const Json& json);
@@ -25,4 +26,5 @@ class TemplateReader {
   Reader reader;
   std::shared_ptr<const Json> document;
   std::vector<std::pair<Component*, const Json*>> components;
+  size_t nextToRead = 0;
 };

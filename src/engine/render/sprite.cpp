@@ -36,6 +36,7 @@ std::shared_ptr<void> Sprite::HoldPage() const {
 }
 
 void Sprite::ReleaseLeftBehind(double previous, double since) { Texture::ReleaseLeftBehind(previous, since); }
+void Sprite::ReleaseUndrawnSince(double since) { Texture::ReleaseUndrawnSince(since); }
 
 Sprite Sprite::FromPicture(Picture picture, Vec2 pivot) {
   return picture.IsEmpty() ? Sprite() : FromTexture(Texture::FromPicture(std::move(picture)), pivot);

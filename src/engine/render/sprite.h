@@ -46,6 +46,9 @@ class Sprite {
   // `previous`: the art that the previous change prefetched or drew, and that neither the next frame draws
   // nor anyone has prefetched since, goes before that frame draws rather than wait out its idle time.
   static void ReleaseLeftBehind(double previous, double since);
+  // For a popup that has closed, shown since `since`: the art drawn since then that the next frame does not
+  // draw goes once that frame is drawn.
+  static void ReleaseUndrawnSince(double since);
 
   explicit operator bool() const { return data != nullptr; }
   bool operator==(const Sprite&) const = default;

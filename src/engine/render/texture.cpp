@@ -23,6 +23,7 @@ struct UploadedTextures {
 
   std::vector<Texture*> all;
   std::optional<Change> change;
+  std::optional<double> closedSince;
 };
 
 // Those with pixels on their way that no upload has taken yet.
@@ -42,6 +43,9 @@ struct AheadTextures {
 namespace {
 
 constexpr int kTallestSmallView = 1100;
+constexpr Pixel kClear{255, 255, 255, 0};
+// The rows of a blank texture that nothing has written are sent a strip at a time.
+constexpr int kStripRows = 64;
 constexpr double kIdleSeconds = 15;
 // A prefetch may reach art that is only shown now and then; if nothing draws it soon, it goes sooner.
 constexpr double kUndrawnSeconds = 3;
@@ -71,6 +75,7 @@ void BleedEdges(Picture& picture, int top, int bottom) {
 }
 
 void SendRows(Picture& picture, int top, int bottom, SDL_Texture* texture, bool bleed) {
+  if (top >= bottom) return;
   if (bleed) BleedEdges(picture, top, bottom);
   const SDL_Rect rows{0, top, picture.Width(), bottom - top};
   SDL_UpdateTexture(texture, &rows, &picture.At(0, top), picture.Pitch());
@@ -87,6 +92,29 @@ void SendAndLetGo(Picture& picture, SDL_Texture* texture) {
     SendRows(picture, top, bottom, texture, false);
     picture.ReleaseRowsAbove(bottom);
   }
+}
+
+// Kept for the run: a fresh picture of the rows would take longer to touch than the strip takes to send.
+struct ClearStrip {
+  Picture strip;
+};
+
+void SendClearRows(int top, int bottom, SDL_Texture* texture, int width) {
+  Picture& strip = RunState<ClearStrip>().strip;
+  if (strip.Width() < width) strip = Picture(width, kStripRows, kClear);
+  for (int y = top; y < bottom; y += kStripRows) {
+    const SDL_Rect rows{0, y, width, std::min(kStripRows, bottom - y)};
+    SDL_UpdateTexture(texture, &rows, strip.Data(), strip.Pitch());
+  }
+}
+
+// That many rows, `top`'s and transparent white below them.
+Picture Lengthened(const Picture& top, int width, int rows) {
+  Picture longer(width, rows, kClear);
+  std::copy_n(top.Data(),
+              std::min(static_cast<size_t>(top.Width()) * top.Height(), static_cast<size_t>(width) * rows),
+              longer.Data());
+  return longer;
 }
 
 }  // namespace
@@ -109,8 +137,12 @@ std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, std::file
   return texture;
 }
 
-std::shared_ptr<Texture> Texture::Blank(int width, int height) {
-  auto texture = FromPicture(Picture(width, height, {255, 255, 255, 0}));
+std::shared_ptr<Texture> Texture::Blank(int width, int height, Picture top) {
+  if (!top.IsEmpty() && (top.Width() != width || top.Height() > height))
+    throw std::logic_error("A blank texture's top rows must fit it");
+  std::shared_ptr<Texture> texture(new Texture);
+  texture->size = {width, height};
+  texture->pixels = std::move(top);
   // Filled with white ink or whole frames, which have no dark transparent pixels to bleed into; the wipe
   // renews all of its own each frame.
   texture->bleeds = false;
@@ -131,16 +163,16 @@ Texture::~Texture() {
 }
 
 void Texture::Update(int left, int top, const Picture& part) {
-  const bool onlyOnCard = !keepsPixels && pixels.IsEmpty();
-  const PixelSize bounds = onlyOnCard ? size : PixelSize{pixels.Width(), pixels.Height()};
+  const PixelSize bounds = keepsPixels ? PixelSize{pixels.Width(), pixels.Height()} : size;
   const int fromX = std::max(left, 0), toX = std::min(left + part.Width(), bounds.width);
   const int fromY = std::max(top, 0), toY = std::min(top + part.Height(), bounds.height);
   if (fromX >= toX || fromY >= toY) return;
-  if (onlyOnCard) {
+  if (IsOnlyOnCard()) {
     const SDL_Rect box{fromX, fromY, toX - fromX, toY - fromY};
-    if (uploaded) SDL_UpdateTexture(uploaded, &box, &part.At(fromX - left, fromY - top), part.Pitch());
+    SDL_UpdateTexture(uploaded, &box, &part.At(fromX - left, fromY - top), part.Pitch());
     return;
   }
+  if (toY > pixels.Height()) Lengthen(std::max(toY, 2 * pixels.Height()));
   for (int y = fromY; y < toY; ++y)
     std::copy_n(&part.At(fromX - left, y - top), toX - fromX, &pixels.At(fromX, y));
   staleTop = staleTop < staleBottom ? std::min(staleTop, fromY) : fromY;
@@ -149,6 +181,7 @@ void Texture::Update(int left, int top, const Picture& part) {
 
 void Texture::Repaint(const std::function<void(Picture&)>& paint) {
   if (isTarget || !file.empty()) return;
+  if (!keepsPixels && !uploaded) Lengthen(size.height);
   paint(pixels);
   if (pixels.Width() != size.width || pixels.Height() != size.height)
     throw std::logic_error("A repainted texture must keep its size");
@@ -158,9 +191,11 @@ void Texture::Repaint(const std::function<void(Picture&)>& paint) {
 
 Picture Texture::Read() {
   if (!file.empty()) return Picture::Load(file).value_or(Picture());
-  if (!isTarget && !keepsPixels && pixels.IsEmpty())
+  if (IsOnlyOnCard()) {
     Log::Error("A blank texture's pixels are only on the card once drawn");
-  if (!isTarget) return pixels;
+    return {};
+  }
+  if (!isTarget) return keepsPixels ? pixels : Lengthened(pixels, size.width, size.height);
 
   // Without a window no frame has drawn into it.
   if (Window::IsHeadless())
@@ -226,7 +261,7 @@ void Texture::Create() {
   usesHalf = !halfFile.empty() && IsSmallView();
   Picture decoded = Decode();
   Picture& source = file.empty() ? pixels : decoded;
-  const PixelSize made = isTarget ? size : PixelSize{source.Width(), source.Height()};
+  const PixelSize made = isTarget || !keepsPixels ? size : PixelSize{source.Width(), source.Height()};
   uploaded = SDL_CreateTexture(Window::Renderer(), SDL_PIXELFORMAT_RGBA32,
                                isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, made.width,
                                made.height);
@@ -239,13 +274,20 @@ void Texture::Create() {
   RunState<UploadedTextures>().all.push_back(this);
   SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
   staleTop = staleBottom = 0;
-  if (isTarget)
+  if (isTarget) {
     Surface(*this).Clear({0, 0, 0, 0});
-  else if (!file.empty())
+  } else if (!file.empty()) {
     SendAndLetGo(decoded, uploaded);
-  else
-    SendRows(source, 0, made.height, uploaded, bleeds);
+  } else {
+    SendRows(source, 0, source.Height(), uploaded, bleeds);
+    SendClearRows(source.Height(), made.height, uploaded, made.width);
+  }
   if (!keepsPixels) pixels = Picture();
+}
+
+void Texture::Lengthen(int rows) {
+  rows = std::min(rows, size.height);
+  if (rows > pixels.Height()) pixels = Lengthened(pixels, size.width, rows);
 }
 
 Picture Texture::Decode() {
@@ -278,12 +320,14 @@ void Texture::ReleaseIdle() {
   if (auto* textures = RunStateIfAny<UploadedTextures>()) {
     const double now = FrameTime::Real();
     const auto change = std::exchange(textures->change, std::nullopt);
+    const auto closedSince = std::exchange(textures->closedSince, std::nullopt);
     for (size_t i = textures->all.size(); i-- > 0;) {
       Texture& texture = *textures->all[i];
       if (texture.file.empty() || texture.holds > 0) continue;
       const bool leftBehind = change && texture.lastDrawn < now && texture.lastWanted >= change->previous &&
                               texture.lastWanted < change->since;
-      if (leftBehind || now - texture.lastDrawn > kIdleSeconds) texture.Release();
+      const bool closedWith = closedSince && texture.lastDrawn >= *closedSince && texture.lastDrawn < now;
+      if (leftBehind || closedWith || now - texture.lastDrawn > kIdleSeconds) texture.Release();
     }
   }
   // Each upload takes its texture off the list. Held only as pixels, pages waiting for their first drawing
@@ -303,6 +347,11 @@ void Texture::ReleaseLeftBehind(double previous, double since) {
   const auto& pending = textures->change;
   textures->change = UploadedTextures::Change{pending ? std::min(pending->previous, previous) : previous,
                                               pending ? std::max(pending->since, since) : since};
+}
+
+void Texture::ReleaseUndrawnSince(double since) {
+  if (auto* textures = RunStateIfAny<UploadedTextures>())
+    textures->closedSince = std::min(textures->closedSince.value_or(since), since);
 }
 
 bool Texture::IsReleasePending() {

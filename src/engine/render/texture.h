@@ -18,9 +18,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Read when first drawn, and let go again after a while unused. Small views use `halfFile`, if there is
   // one.
   static std::shared_ptr<Texture> FromFile(std::filesystem::path file, std::filesystem::path halfFile = {});
-  // Transparent white, to be filled by Update. Once drawn, its pixels are only on the card, where later
-  // updates go at once, and it can no longer be read.
-  static std::shared_ptr<Texture> Blank(int width, int height);
+  // Transparent white below `top`, which is as wide, to be filled by Update. Until drawn it holds only the
+  // rows written so far; once drawn, its pixels are only on the card, where later updates go at once, and it
+  // can no longer be read.
+  static std::shared_ptr<Texture> Blank(int width, int height, Picture top = {});
   // For a camera to draw into. The camera shares it, so its maker may drop it at any time.
   static std::shared_ptr<Texture> Target(int width, int height);
 
@@ -55,6 +56,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // For the renderer: then it notes what the frame will draw, and calls ReleaseIdle, before drawing it, so
   // that what goes has gone before what comes is made.
   static bool IsReleasePending();
+  // For a popup that has closed: the art drawn since `since`, a FrameTime::Real(), that the next frame does
+  // not draw goes once that frame is drawn, rather than wait out its idle time.
+  static void ReleaseUndrawnSince(double since);
   void NoteDrawn();
   // For the painter, when something of it lies just outside the view and may come in within a few frames:
   // it is kept as if drawn, and its pixels are started, if they are not on the card, by StartAhead.
@@ -71,6 +75,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   friend struct PrefetchingTextures;
   Texture() = default;
   void Create();
+  bool IsOnlyOnCard() const { return !keepsPixels && uploaded; }
+  // A blank's rows from the top, for writing further down.
+  void Lengthen(int rows);
   Picture Decode();
   void Release();
   void DropPrefetch();

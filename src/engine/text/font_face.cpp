@@ -6,12 +6,14 @@
 #include FT_STROKER_H
 #include <raqm.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
 #include <thread>
 #include <utility>
 
+#include "engine/core/work_notes.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/run_state.h"
@@ -57,9 +59,7 @@ struct TextCalls {
 const TextCalls* Text() { return LoadCalls<TextCalls>("Text cannot be drawn"); }
 
 struct FontLibrary {
-  FontLibrary() {
-    if (const TextCalls* calls = Text()) calls->initFreeType(&library);
-  }
+  FontLibrary();
   // Closes its faces too.
   ~FontLibrary() {
     if (library) Text()->doneFreeType(library);
@@ -115,10 +115,21 @@ struct TextLoading {
   }
 
   std::thread thread;
+  std::atomic<bool> done = false;
 };
 
+FontLibrary::FontLibrary() {
+  if (const auto* loading = RunStateIfAny<TextLoading>(); loading && !loading->done)
+    WorkNotes::Note("wait for", "the font libraries");
+  if (const TextCalls* calls = Text()) calls->initFreeType(&library);
+}
+
 void FontFace::LoadLibrarySoon() {
-  if (auto& loading = RunState<TextLoading>(); !loading.thread.joinable()) loading.thread = std::thread(Text);
+  if (auto& loading = RunState<TextLoading>(); !loading.thread.joinable())
+    loading.thread = std::thread([&loading] {
+      Text();
+      loading.done = true;
+    });
 }
 
 FontFace* FontFace::Open(const std::string& file) {

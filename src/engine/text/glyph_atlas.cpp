@@ -74,9 +74,9 @@ void GlyphAtlas::Grow(Page& page, int bottom) {
   while (height <= bottom && height < kPageSide) height *= 2;
   if (page.texture && page.texture->Height() >= height) return;
 
-  // The painter shares the old texture for whatever it has yet to draw from it.
-  page.texture = Texture::Blank(kPageSide, height);
+  // Only the rows in use are made here: the card clears the rest. The painter shares the old texture for
+  // whatever it has yet to draw from it.
   Picture rows(kPageSide, bottom, {255, 255, 255, 0});
   for (size_t i = 0; i < page.coverage.size(); ++i) rows.Data()[i].a = page.coverage[i];
-  page.texture->Update(0, 0, rows);
+  page.texture = Texture::Blank(kPageSide, height, std::move(rows));
 }

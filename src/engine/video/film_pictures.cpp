@@ -1,14 +1,17 @@
 #include "engine/video/film_pictures.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "engine/core/work_notes.h"
 #include "engine/video/theora_reader.h"
 #include "platform/picture.h"
+#include "platform/run_state.h"
 
 namespace {
 
@@ -23,21 +26,25 @@ struct MadePicture {
 
 }  // namespace
 
-// A thread for each film, for as long as it is open: its pictures can only be decoded one after another, and
-// most runs play no film at all, so a thread kept for them would mostly sleep.
+// A thread for each film, from its opening until it has let go of it: its pictures can only be decoded one
+// after another, and most runs play no film at all, so a thread kept for them would mostly sleep.
 struct FilmPictures::Worker {
   Worker(TheoraReader& reader, MadePicture first) : reader(reader), spare(kAhead - 1) {
     made.push_back(std::move(first));
     thread = std::thread(&Worker::Work, this);
   }
 
-  ~Worker() {
+  // Once closed.
+  ~Worker() { thread.join(); }
+
+  // It stops after the picture in its hands, and frees the reader with the rest.
+  void Close(std::unique_ptr<TheoraReader> owned) {
     {
       const std::lock_guard lock(mutex);
+      kept = std::move(owned);
       closing = true;
     }
     changed.notify_all();
-    thread.join();
   }
 
   // A picture that is late already is not worth making, unless the window would otherwise have nothing newer.
@@ -52,6 +59,16 @@ struct FilmPictures::Worker {
   }
 
   void Work() {
+    MakePictures();
+    // Megabytes of pictures and the decoder, freed here rather than on the thread that closed the film.
+    packets.clear();
+    made.clear();
+    spare.clear();
+    kept.reset();
+    finished = true;
+  }
+
+  void MakePictures() {
     std::unique_lock lock(mutex);
     while (true) {
       changed.wait(lock, [&] {
@@ -88,11 +105,30 @@ struct FilmPictures::Worker {
   int wanted = 1;
   bool waiting = false;
   bool closing = false;
+  // The reader, once the film is closed: the worker may still be using it.
+  std::unique_ptr<TheoraReader> kept;
+  std::atomic<bool> finished = false;
   std::thread thread;
 };
 
+// The workers of closed films, finishing on their own. Each is joined once it has, or as the run ends.
+struct ClosingFilms {
+  void Add(std::unique_ptr<FilmPictures::Worker> worker) {
+    std::erase_if(workers, [](const auto& closed) { return closed->finished.load(); });
+    workers.push_back(std::move(worker));
+  }
+
+  std::vector<std::unique_ptr<FilmPictures::Worker>> workers;
+};
+
 FilmPictures::FilmPictures() = default;
-FilmPictures::~FilmPictures() = default;
+
+FilmPictures::~FilmPictures() {
+  if (!worker) return;
+  // Its worker may be halfway through a picture, and freeing takes milliseconds: it does both on its own.
+  worker->Close(std::move(reader));
+  RunState<ClosingFilms>().Add(std::move(worker));
+}
 
 std::unique_ptr<FilmPictures> FilmPictures::Open(const std::filesystem::path& file) {
   std::unique_ptr<FilmPictures> pictures(new FilmPictures);
@@ -100,6 +136,8 @@ std::unique_ptr<FilmPictures> FilmPictures::Open(const std::filesystem::path& fi
   FilmPacket packet;
   if (!pictures->reader || !pictures->reader->ReadFrame(packet)) return nullptr;
   // Whoever opens a film shows its first picture at once, so there is nothing to gain by waiting for it.
+  WorkNotes::Note("decode", file.native());
+  pictures->name = file.native();
   MadePicture first{.number = packet.number};
   pictures->reader->Decode(packet);
   pictures->reader->CurrentPicture(first.picture);
@@ -134,10 +172,14 @@ bool FilmPictures::Show(int number, bool wait, const std::function<void(const Pi
   work.wanted = number;
   if (wait) {
     work.waiting = true;
-    work.changed.wait(lock, [&] {
+    const auto ready = [&] {
       work.DropBefore(number);
       return !work.made.empty();
-    });
+    };
+    if (!ready()) {
+      WorkNotes::Note("wait for", name);
+      work.changed.wait(lock, ready);
+    }
     work.waiting = false;
   }
   int latest = 0;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 class Picture;
 class TheoraReader;
@@ -13,7 +14,8 @@ class FilmPictures {
  public:
   // Null when the film cannot be read. The first picture is ready when it returns.
   static std::unique_ptr<FilmPictures> Open(const std::filesystem::path& file);
-  // Waits for the worker to finish the picture in its hands.
+  // At once: the worker finishes the picture in its hands and frees what the film held on its own thread,
+  // which the run joins later.
   ~FilmPictures();
 
   int Width() const;
@@ -28,10 +30,13 @@ class FilmPictures {
   bool Show(int number, bool wait, const std::function<void(const Picture&)>& show);
 
  private:
+  friend struct ClosingFilms;
   struct Worker;
 
   FilmPictures();
 
+  // The file's, for the work notes.
+  std::string name;
   std::unique_ptr<TheoraReader> reader;
   std::unique_ptr<Worker> worker;
   int shown = 0;

@@ -4,6 +4,7 @@
 #include "engine/data/describe.h"
 #include "engine/input/input.h"
 #include "engine/text/text_view.h"
+#include "engine/ui/image.h"
 #include "platform/clock.h"
 #include "platform/engine_analytics.h"
 #include "platform/preferences.h"
@@ -20,6 +21,10 @@ namespace {
 using Loader = SplashSceneLoaderWithSuggestions;
 
 constexpr int kPromptMaterial = 2;
+// The questions and the tip are the game's first text, shown as the splash's animation calls LoadGame. Their
+// art and texts are read on other threads once the first frame is on screen, and the texts taken in at a
+// quiet moment before that call.
+constexpr double kTextsTakenInAfter = 1;
 
 // The time zone is all that the game knows of where the player lives.
 std::string GuessUserType() {
@@ -44,6 +49,8 @@ Loader* Loader::Instance() { return RunState<Handle<Loader>>().Get(); }
 
 void Loader::OnWake() { RunState<Handle<Loader>>() = this; }
 
+void Loader::OnFirstFrame() { Start(ReadQuestionsAhead()); }
+
 void Loader::OnUpdate() {
   if (Input::WasPressed(MouseButton::Left)) hasTapped = true;
 }
@@ -61,6 +68,17 @@ Routine Loader::GameLoadRoutine() {
   co_await ShowTitle();
   co_await WaitForTap();
   co_await HandOver();
+}
+
+Routine Loader::ReadQuestionsAhead() {
+  co_await NextFrame();
+  for (const Handle<Node>& panel : {GDPR, ageGate})
+    if (panel)
+      for (const Image* image : panel->GetAllInChildren<Image>(Search::All))
+        image->GetSprite().PrefetchPage();
+  Localisation::Prefetch();
+  co_await Seconds(kTextsTakenInAfter);
+  Localisation::Load();
 }
 
 Routine Loader::AskConsent(std::string userType) {

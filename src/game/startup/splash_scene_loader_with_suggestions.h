@@ -19,6 +19,7 @@ class SplashSceneLoaderWithSuggestions : public SplashLoaderBase {
   static SplashSceneLoaderWithSuggestions* Instance();
 
   void OnWake() override;
+  void OnFirstFrame() override;
   void OnUpdate() override;
 
   Handle<Node> ageGate;
@@ -30,6 +31,7 @@ class SplashSceneLoaderWithSuggestions : public SplashLoaderBase {
 
  private:
   Routine GameLoadRoutine() final;
+  Routine ReadQuestionsAhead();
   Routine AskConsent(std::string userType);
   Routine AskAge(std::string userType);
   Routine WaitForTap();

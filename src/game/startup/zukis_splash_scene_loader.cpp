@@ -32,6 +32,7 @@ Routine PassOverFilm() {
 class ZukisSplashSceneLoader : public Quenlow::SplashSceneLoaderWithSuggestions {
  public:
   void OnFirstFrame() override {
+    SplashSceneLoaderWithSuggestions::OnFirstFrame();
     if (!SplashSource) return;
     if (!IsMusicOff()) SplashSource->PlayOneShot(SplashSource->Clip());
 

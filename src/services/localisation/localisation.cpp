@@ -13,6 +13,8 @@
 namespace {
 
 constexpr std::string_view kChoiceKey = "SELECTED_LANGUAGE";
+constexpr const char* kLanguagesPath = "Texts/Languages";
+constexpr const char* kTablePath = "Texts/Table";
 
 struct Selection {
   std::optional<int> index;
@@ -20,12 +22,12 @@ struct Selection {
 };
 
 const Languages& Spoken() {
-  const Languages* spoken = Resources::Load<Languages>("Texts/Languages");
+  const Languages* spoken = Resources::Load<Languages>(kLanguagesPath);
   if (!spoken || spoken->languages.empty()) throw std::runtime_error("Texts/Languages lists no language");
   return *spoken;
 }
 
-const TextTable* Table() { return Resources::Load<TextTable>("Texts/Table"); }
+const TextTable* Table() { return Resources::Load<TextTable>(kTablePath); }
 
 const std::string* Cell(std::string_view key, std::string_view column) {
   const TextTable* table = Table();
@@ -56,6 +58,15 @@ std::string FillIn(std::string text, const std::vector<std::string>& arguments) 
 }  // namespace
 
 bool Localisation::IsLoaded() { return Table() != nullptr; }
+
+void Localisation::Prefetch() {
+  for (const char* path : {kLanguagesPath, kTablePath}) Resources::Prefetch(path);
+}
+
+void Localisation::Load() {
+  Selected();
+  Table();
+}
 
 bool Localisation::KeyExist(std::string_view key) { return IsLoaded() && Table()->HasKey(key); }
 

@@ -15,6 +15,11 @@ namespace Localisation {
 
 // False only if the resources hold no text table.
 bool IsLoaded();
+// For a screen that will soon show text: Prefetch starts reading the languages and the table on other
+// threads, and Load, at a quiet moment after it, takes them in, so that the frame that first shows text need
+// not. Either way they are the same as on first use.
+void Prefetch();
+void Load();
 
 bool KeyExist(std::string_view key);
 // {0}, {1} and so on become the arguments. A text that the language lacks comes from the fallback language,

@@ -1,7 +1,9 @@
 #include "services/popups/navigation_item.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/frame_time.h"
 #include "engine/data/describe.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
 #include "platform/log.h"
@@ -52,6 +54,7 @@ void NavigationItem::ReOpen() {
 void NavigationItem::ComeToFront() {
   itemSaved = false;
   meantToBeHidden = false;
+  shownSince = FrameTime::Real();
   GetNode().SetActive(true);
   GetNode().MoveToLastSibling();
   SetShown(true);
@@ -103,6 +106,8 @@ void NavigationItem::OnCloseAnimationEnds() {
   // The callback may have opened this very popup again.
   if (IsDestroyed() || !meantToBeHidden) return;
   GetNode().SetActive(false);
+  // Its art would otherwise stay for the idle time, beside whatever opens next.
+  Sprite::ReleaseUndrawnSince(shownSince);
   if (disposable && !itemSaved) GetNode().Destroy();
 }
 

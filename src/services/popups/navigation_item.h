@@ -76,4 +76,6 @@ class NavigationItem : public Component {
   OpenCloseEvent onCloseCallback;
   Handle<::CanvasGroup> canvasGroup;
   bool meantToBeHidden = false;
+  // A FrameTime::Real().
+  double shownSince = 0;
 };
