@@ -56,7 +56,7 @@ namespace {
 // The allocator raises its bar for giving a large block straight back to the system each time one is freed,
 // so pages and pictures let go of would stay in the process and raise its peak. A fixed bar keeps them going
 // back at once.
-constexpr int kLargeBlock = 1024 * 1024;
+constexpr int kLargeBlock = 256 * 1024;
 
 }  // namespace
 
