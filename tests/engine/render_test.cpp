@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/frame_time.h"
+#include "engine/animation/animator.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
@@ -489,6 +490,7 @@ TEST_F(PrefetchTest, ALargePageUploadsWholeThoughItIsLetGoOfBandByBand) {
     SCOPED_TRACE(stripe);
     EXPECT_THAT(shot.At(270, (stripe * 100 + 50) * 960 / 1000), IsNear(colourOf(stripe)));
   }
+}
 
 TEST_F(PrefetchTest, WhatOnlyAClosedPopupDrewGoesOnceTheNextFrameIsDrawnWithoutIt) {
   const auto page = [&](const char* name) { return Texture::FromFile(art.Path() / "atlas" / name); };
@@ -515,6 +517,29 @@ TEST_F(PrefetchTest, WhatOnlyAClosedPopupDrewGoesOnceTheNextFrameIsDrawnWithoutI
   EXPECT_FALSE(popup->IsUploaded());
   EXPECT_TRUE(behind->IsUploaded()) << "still drawn behind the popup";
   EXPECT_TRUE(before->IsUploaded()) << "last drawn before the popup opened, so not its art";
+}
+
+TEST_F(PrefetchTest, APanelThatClosesByItsAnimatorLetsGoOfItsArtOnceHidden) {
+  const auto behind = Texture::FromFile(art.Path() / "atlas/noise.pixels");
+  SpriteView& view = *Square({}, {2, 0, 0}).Get<SpriteView>();
+  view.SetSprite(Sprite::FromTexture(behind));
+  Node& panel = Spawn(R"({Animator: {when: {Open: open, Close: closed},
+    states: {closed: {tracks: {Sheet.active: false}, behaviours: [LetsShownArtGo]}, open: {tracks: {Sheet.active: true}}}},
+    children: {Sheet: {SpriteView: {sprite: white, size: [1, 1]}}}})");
+  Texture& page = *Sprite::Named("white").GetTexture();
+  Animator& animator = *panel.Get<Animator>();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    animator.Trigger("Open");
+    Frames(2);
+    Centre();
+    ASSERT_TRUE(page.IsUploaded());
+    animator.Trigger("Close");
+    Frames();
+    Centre();
+    EXPECT_FALSE(page.IsUploaded()) << "hidden, so let go of well before its idle time";
+    EXPECT_TRUE(behind->IsUploaded()) << "still drawn";
+  }
 }
 
 TEST_F(RenderTest, AnUnknownSpriteIsAnErrorAndDrawsNothing) {
