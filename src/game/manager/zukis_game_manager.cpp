@@ -165,6 +165,10 @@ void ZukisGameManager::OnWake() {
                                                  0);
   RunState<ManagerState>().audioController = World::Find<ZukiAudioController>();
   if (halloweenDatesPatchManager) halloweenDatesPatchManager->Init();
+  // Shops, gifts, trades and pick-ups show icons that code picks, which no resource's list of pages reaches:
+  // they are kept while the game is up, rather than decoded as the first of them is drawn.
+  if (const InventoryRecordBase* items = InventoriesRecord::GetInventoryDictionary(eInventoryType::Items))
+    itemIcons = items->HoldIconPages();
   NGameManager::OnWake();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/event.h"
 #include "framework/save/persistent_variable.h"
 #include "narrative/scenes/forced_activities.h"
@@ -112,4 +114,5 @@ class ZukisGameManager : public NGameManager {
   Handle<Component> tappablesManager;
   Handle<DiaryWaitingListManager> diaryWaitingListManager;
   Handle<DatesPatch> halloweenDatesPatchManager;
+  std::shared_ptr<void> itemIcons;
 };

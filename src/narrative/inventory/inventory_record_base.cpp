@@ -1,6 +1,7 @@
 #include "narrative/inventory/inventory_record_base.h"
 
 #include "engine/data/describe.h"
+#include "engine/render/sprite.h"
 
 namespace Quenlow::Inventory {
 
@@ -71,6 +72,18 @@ void InventoryRecordBase::RemoveItemById(int id) {
 
 void InventoryRecordBase::RenameItemById(int id, std::string newName) {
   if (InventoryItemBase* item = GetItemById(id)) item->SetObjectName(std::move(newName));
+}
+
+std::shared_ptr<void> InventoryRecordBase::HoldIconPages() const {
+  std::vector<std::shared_ptr<void>> held;
+  std::vector<const Texture*> pages;
+  for (const InventoryItemBase& item : inventoryObjects) {
+    const Texture* page = item.Sprite() ? item.Sprite().GetTexture() : nullptr;
+    if (!page || std::ranges::find(pages, page) != pages.end()) continue;
+    pages.push_back(page);
+    if (auto hold = item.Sprite().HoldPage()) held.push_back(std::move(hold));
+  }
+  return held.empty() ? nullptr : std::make_shared<decltype(held)>(std::move(held));
 }
 
 }  // namespace Quenlow::Inventory

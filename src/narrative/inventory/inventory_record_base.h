@@ -35,6 +35,8 @@ class InventoryRecordBase : public Record {
   virtual void RenameItemById(int id, std::string newName);
   virtual InventoryItemBase* GetItemById(int id);
   virtual Items GetUniqueUnpurchasedItems();
+  // Keeps the pages of the items' icons ready, whether drawn or not, for as long as what it gives lives.
+  std::shared_ptr<void> HoldIconPages() const;
 
  private:
   Items Where(const auto& wanted);
