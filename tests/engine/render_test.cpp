@@ -3,8 +3,8 @@
 
 #include <thread>
 
-#include "engine/core/frame_time.h"
 #include "engine/animation/animator.h"
+#include "engine/core/frame_time.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
@@ -523,8 +523,9 @@ TEST_F(PrefetchTest, APanelThatClosesByItsAnimatorLetsGoOfItsArtOnceHidden) {
   const auto behind = Texture::FromFile(art.Path() / "atlas/noise.pixels");
   SpriteView& view = *Square({}, {2, 0, 0}).Get<SpriteView>();
   view.SetSprite(Sprite::FromTexture(behind));
-  Node& panel = Spawn(R"({Animator: {when: {Open: open, Close: closed},
-    states: {closed: {tracks: {Sheet.active: false}, behaviours: [LetsShownArtGo]}, open: {tracks: {Sheet.active: true}}}},
+  Node& panel = Spawn(R"({Animator: {when: {Open: open, Close: closed}, states: {
+      closed: {tracks: {Sheet.active: false}, behaviours: [LetsShownArtGo]},
+      open: {tracks: {Sheet.active: true}}}},
     children: {Sheet: {SpriteView: {sprite: white, size: [1, 1]}}}})");
   Texture& page = *Sprite::Named("white").GetTexture();
   Animator& animator = *panel.Get<Animator>();
