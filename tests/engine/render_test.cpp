@@ -8,7 +8,6 @@
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
-#include "engine/render/foreseen_art.h"
 #include "engine/render/material.h"
 #include "engine/render/painter.h"
 #include "engine/render/particle_emitter.h"
@@ -435,7 +434,7 @@ TEST_F(PrefetchTest, WhatAChangeLeavesBehindGoesBeforeTheNextFrameMakesItsOwn) {
 
 TEST_F(PrefetchTest, PagesAboutToBeDrawnAreDecodedAheadAndKeptWhileNearOrHeld) {
   const auto page = [&](const char* name) { return Texture::FromFile(art.Path() / "atlas" / name); };
-  const auto beside = page("noise.pixels"), foreseen = page("page.pixels"), far = page("noise.png");
+  const auto beside = page("noise.pixels"), far = page("noise.png");
   // What a script is about to show, wherever it is.
   const auto held = page("page.half.pixels");
   held->Hold();
@@ -445,14 +444,11 @@ TEST_F(PrefetchTest, PagesAboutToBeDrawnAreDecodedAheadAndKeptWhileNearOrHeld) {
     view.GetNode().SetPosition({x, 0, 0});
     return view.GetNode();
   };
-  // The view reaches 5.4 units either side. One just past its edge, and art that something in it may show,
-  // are ready before they are drawn; what is a view or more away is not.
+  // The view reaches 5.4 units either side. One just past its edge is ready before it is drawn; what is a
+  // view or more away is not.
   Node& moving = place(Node::Create("Beside").Add<SpriteView>(), beside, 7);
-  ForeseenArt& foresight = Node::Create("Foresight").Add<ForeseenArt>();
-  place(foresight, foreseen, 0);
   place(Node::Create("Far").Add<SpriteView>(), far, 20);
-  place(Node::Create("FarForesight").Add<ForeseenArt>(), far, -20);
-  const auto ready = [&] { return beside->IsUploaded() && foreseen->IsUploaded() && held->IsUploaded(); };
+  const auto ready = [&] { return beside->IsUploaded() && held->IsUploaded(); };
   for (int frame = 0; frame < 500 && !ready(); ++frame) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     Centre();
@@ -467,11 +463,10 @@ TEST_F(PrefetchTest, PagesAboutToBeDrawnAreDecodedAheadAndKeptWhileNearOrHeld) {
   EXPECT_FALSE(far->IsUploaded());
 
   moving.SetPosition({30, 0, 0});
-  foresight.sprite = Sprite();
   held->LetGo();
   Wait(20);
   Centre();
-  EXPECT_FALSE(beside->IsUploaded() || foreseen->IsUploaded() || held->IsUploaded());
+  EXPECT_FALSE(beside->IsUploaded() || held->IsUploaded());
 }
 
 TEST_F(PrefetchTest, ALargePageUploadsWholeThoughItIsLetGoOfBandByBand) {

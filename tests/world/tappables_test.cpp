@@ -2,7 +2,6 @@
 
 #include "engine/data/record_json.h"
 #include "engine/physics/collider.h"
-#include "engine/render/foreseen_art.h"
 #include "game/manager/zukis_game_manager.h"
 #include "game/taps/world_minigame_events.h"
 #include "platform/clock.h"
@@ -15,19 +14,15 @@ namespace {
 
 class TappablesTest : public EngineTest {
  public:
-  // A game whose table only ever pays two shells, or a piece of trash.
-  void StartGame(bool paysTrash = false) {
-    Spawn(std::string(R"(
+  // A game whose table only ever pays two shells.
+  void StartGame() {
+    Spawn(R"(
 extends: Scenes/Game
 children:
   GameManager:
     TappablesManager:
       rewardsOptionList:
-        - )") +
-          (paysTrash ? "{invetoryType: Items, itemId: 30, icons: [items/finds/trash], weight: 1, ammounts: "
-                       "[{ammount: 1, weight: 1}]}"
-                     : "{invetoryType: Currency, icons: [ui/icons/shell], weight: 1, ammounts: [{ammount: 2, "
-                       "weight: 1}]}"));
+        - {invetoryType: Currency, icons: [ui/icons/shell], weight: 1, ammounts: [{ammount: 2, weight: 1}]})");
     Wait(1);
     ZukisGameManager::SetShellsCount(0);
   }
@@ -55,12 +50,6 @@ children:
 
   int Present() {
     return static_cast<int>(std::ranges::count_if(group->Individuals(), &Component::IsRunning));
-  }
-
-  // The art that a thing keeps ready for what its tap will pay.
-  Sprite Foreseen(int index) {
-    const auto* art = group->Individuals().at(index)->GetNode().Get<ForeseenArt>();
-    return art ? art->sprite : Sprite();
   }
 
   InteractionSceneObjectData Stored() {
@@ -162,8 +151,6 @@ TEST_F(TappablesTest, ACappedGroupPaysOnlySoManyFirstTapsAVisit) {
           "resetIndividualsAfterDays: 1, eachIndividualGivesReward: true", "Coconut");
   };
   visit();
-  // Shells fly as a coin that the HUD shows anyway.
-  EXPECT_EQ(Foreseen(0), Sprite());
   for (const int index : {0, 0, 1}) Press(index);
   EXPECT_EQ(ZukisGameManager::ShellsCount(), 2);
   EXPECT_EQ(Stored().individualsLeft, 3);
@@ -174,25 +161,6 @@ TEST_F(TappablesTest, ACappedGroupPaysOnlySoManyFirstTapsAVisit) {
   EXPECT_EQ(ZukisGameManager::ShellsCount(), 2);
   Press(2);
   EXPECT_EQ(ZukisGameManager::ShellsCount(), 4);
-}
-
-TEST_F(TappablesTest, AnItemThatATapWillPayHasItsIconReadyUntilItIsPaid) {
-  StartGame(true);
-  const Sprite icon = Sprite::Named("items/finds/trash");
-  const auto visit = [&] {
-    Visit("RandomRewardMultiInteractionController",
-          "resetIndividualsAfterDays: 1, eachIndividualGivesReward: true, maxRewardNumber: 5", "Coconut");
-  };
-  visit();
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(Foreseen(i), icon) << i;
-  Press(0);
-  Press(0);
-  EXPECT_EQ(Foreseen(0), Sprite());
-  EXPECT_EQ(Foreseen(1), icon);
-  // Once paid it stays, but has nothing more to give.
-  visit();
-  EXPECT_EQ(Foreseen(0), Sprite());
-  EXPECT_EQ(Foreseen(1), icon);
 }
 
 TEST_F(TappablesTest, AnAppearingGroupGainsOneAnHourAndStartsOverWhenUsedUp) {

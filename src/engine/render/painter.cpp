@@ -204,10 +204,6 @@ void Painter::Add(Texture* texture, std::span<const Projected> corners) {
   }
 }
 
-void Painter::Foresee(const Sprite& sprite, const Rect& area) {
-  if (Texture* texture = sprite.GetTexture()) NoteAhead(texture, PixelBox(area));
-}
-
 void Painter::NoteAhead(Texture* texture, const Rect& box) {
   const Rect& clip = clips.back();
   if (!texture || texture == notedAhead || clip.IsEmpty()) return;

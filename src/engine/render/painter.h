@@ -62,9 +62,6 @@ class Painter {
   void Sliced(const Sprite& sprite, const Rect& area, Color color = {}, float scale = 1);
   // Repeats from the bottom left.
   void Tiled(const Sprite& sprite, const Rect& area, Color color = {}, float scale = 1);
-  // Draws nothing, but keeps ready the page of a sprite that may soon be drawn over that local area, while
-  // the area is in or near the clip.
-  void Foresee(const Sprite& sprite, const Rect& area);
 
   // Since this painter was made.
   int DrawCalls() const { return drawCalls; }

@@ -4,7 +4,6 @@
 #include "engine/core/node.h"
 #include "engine/data/describe.h"
 #include "engine/physics/collider.h"
-#include "engine/render/foreseen_art.h"
 #include "engine/render/sprite_view.h"
 #include "world/tappables/interaction_scene_object_data.h"
 
@@ -37,7 +36,6 @@ void InteractionIndividualBase::Configure(Group& group, int state, int index, co
   Bind(group, index, reward);
   GetNode().SetActive(state != InteractionIndividual::kAbsent);
   if (rewardSprite && overrideRewardSprite && reward.icon) rewardSprite->SetSprite(reward.icon);
-  ForeseePayment(state != InteractionIndividual::kAbsent);
 }
 
 void InteractionIndividualBase::Configure(Group& group, int index, const TappableReward& reward) {
@@ -46,20 +44,7 @@ void InteractionIndividualBase::Configure(Group& group, int index, const Tappabl
 }
 
 void InteractionIndividualBase::OnPointerDown(PointerEvent&) {
-  if (!controller) return;
-  // Before the report, which may hand it a reward anew.
-  ForeseePayment(false);
-  controller->OnIndividualTap(individualIndex, curRewardItem);
-}
-
-// An item that is paid flies to the HUD as its icon, whose page nothing else in the place may draw: it is
-// kept ready while the thing is in or near the view, rather than decoded as the tap is answered. Shells fly
-// as a coin that the HUD shows anyway.
-void InteractionIndividualBase::ForeseePayment(bool pays) {
-  const bool flies = pays && curRewardItem.invetoryType == eInventoryType::Items;
-  if (!flies && !foreseen) return;
-  if (!foreseen) foreseen = GetNode().Add<ForeseenArt>();
-  foreseen->sprite = flies ? curRewardItem.icon : Sprite();
+  if (controller) controller->OnIndividualTap(individualIndex, curRewardItem);
 }
 
 void InteractionIndividualBase::BeginTap(const PointerEvent& event) {
@@ -119,7 +104,6 @@ void RandomRewardInteractionIndividual::Configure(Group& group, int state, int i
                                                   const TappableReward& reward) {
   InteractionIndividualBase::Configure(group, index, reward);
   firstTap = state == InteractionIndividual::kAbsent;
-  ForeseePayment(!firstTap);
 }
 
 void RandomRewardInteractionIndividual::OnPointerDown(PointerEvent& event) {

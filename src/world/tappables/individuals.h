@@ -6,7 +6,6 @@
 
 class Animator;
 class Collider;
-class ForeseenArt;
 class SpriteView;
 
 // A group, as the things in it see it.
@@ -45,8 +44,6 @@ class InteractionIndividualBase : public Component, public PointerDownHandler {
   void Animate(std::string_view trigger);
   void SetTappable(bool value);
   void PuffAndReport(PointerEvent& event);
-  // Whether a tap may still pay the reward it was given.
-  void ForeseePayment(bool pays);
 
   Group* controller = nullptr;
 
@@ -58,7 +55,6 @@ class InteractionIndividualBase : public Component, public PointerDownHandler {
   bool overrideRewardSprite = true;
   bool childHasAnimator = false;
   Handle<Animator> animator;
-  Handle<ForeseenArt> foreseen;
 
   int individualIndex = 0;
   TappableReward curRewardItem;
