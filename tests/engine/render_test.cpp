@@ -503,15 +503,21 @@ TEST_F(PrefetchTest, WhatOnlyAClosedPopupDrewGoesOnceTheNextFrameIsDrawnWithoutI
 
   const double since = FrameTime::Real();
   Node& shown = show(popup, 0);
+  // Also drawn by the popup that opens as this one closes, which shows nothing in its first frame.
+  const auto shared = page("page.half.pixels");
+  Node& sharing = show(shared, -2);
   Centre();
-  ASSERT_TRUE(popup->IsUploaded() && behind->IsUploaded() && before->IsUploaded());
+  ASSERT_TRUE(popup->IsUploaded() && behind->IsUploaded() && before->IsUploaded() && shared->IsUploaded());
   Frames();
   shown.SetActive(false);
+  sharing.SetActive(false);
+  shared->Prefetch();
   Sprite::ReleaseUndrawnSince(since);
   Centre();
   EXPECT_FALSE(popup->IsUploaded());
   EXPECT_TRUE(behind->IsUploaded()) << "still drawn behind the popup";
   EXPECT_TRUE(before->IsUploaded()) << "last drawn before the popup opened, so not its art";
+  EXPECT_TRUE(shared->IsUploaded()) << "asked for as the popup closed";
 }
 
 TEST_F(PrefetchTest, APanelThatClosesByItsAnimatorLetsGoOfItsArtOnceHidden) {

@@ -21,9 +21,14 @@ struct UploadedTextures {
     double previous, since;
   };
 
+  // A popup's close: shown since `since`, closed at `at`.
+  struct Close {
+    double since, at;
+  };
+
   std::vector<Texture*> all;
   std::optional<Change> change;
-  std::optional<double> closedSince;
+  std::optional<Close> close;
 };
 
 // Those with pixels on their way that no upload has taken yet.
@@ -320,13 +325,15 @@ void Texture::ReleaseIdle() {
   if (auto* textures = RunStateIfAny<UploadedTextures>()) {
     const double now = FrameTime::Real();
     const auto change = std::exchange(textures->change, std::nullopt);
-    const auto closedSince = std::exchange(textures->closedSince, std::nullopt);
+    const auto close = std::exchange(textures->close, std::nullopt);
     for (size_t i = textures->all.size(); i-- > 0;) {
       Texture& texture = *textures->all[i];
       if (texture.file.empty() || texture.holds > 0) continue;
       const bool leftBehind = change && texture.lastDrawn < now && texture.lastWanted >= change->previous &&
                               texture.lastWanted < change->since;
-      const bool closedWith = closedSince && texture.lastDrawn >= *closedSince && texture.lastDrawn < now;
+      // What opens as it closes asks for its art then, though it may show nothing until a frame later.
+      const bool closedWith = close && texture.lastDrawn >= close->since && texture.lastDrawn < now &&
+                              texture.lastWanted < close->at;
       if (leftBehind || closedWith || now - texture.lastDrawn > kIdleSeconds) texture.Release();
     }
   }
@@ -350,8 +357,12 @@ void Texture::ReleaseLeftBehind(double previous, double since) {
 }
 
 void Texture::ReleaseUndrawnSince(double since) {
-  if (auto* textures = RunStateIfAny<UploadedTextures>())
-    textures->closedSince = std::min(textures->closedSince.value_or(since), since);
+  if (auto* textures = RunStateIfAny<UploadedTextures>()) {
+    const auto& pending = textures->close;
+    textures->close =
+        UploadedTextures::Close{pending ? std::min(pending->since, since) : since,
+                                pending ? std::min(pending->at, FrameTime::Real()) : FrameTime::Real()};
+  }
 }
 
 bool Texture::IsReleasePending() {
