@@ -136,6 +136,7 @@ TEST_F(DataTest, AHeldTemplateIsReadAShareAtATimeAndALoadFinishesIt) {
   constexpr int kBells = 1000;
   Provide("Spots/A", "{record: Spot, next: Spots/B}");
   Provide("Spots/B", "{record: Spot, catches: [crab]}");
+  Provide("Spots/C", "record: Spot");
   auto& store = RunState<ResourceStore>();
   store.Provide("Belfry", std::make_shared<const Json>(Json::parse(Belfry(kBells))));
   store.Provide("Steeple", std::make_shared<const Json>(Json::parse(Belfry(kBells))));
@@ -153,11 +154,12 @@ TEST_F(DataTest, AHeldTemplateIsReadAShareAtATimeAndALoadFinishesIt) {
   }
 
   EXPECT_FALSE(Resources::ReadSome("Steeple"));
-  EXPECT_FALSE(Resources::ReadSome("Steeple"));
   ASSERT_TRUE(Resources::Load<Spot>("Spots/A"));
+  EXPECT_FALSE(Resources::ReadSome("Steeple")) << "a lookup of what was read whole leaves it to its shares";
+  ASSERT_TRUE(Resources::Load<Spot>("Spots/C"));
+  EXPECT_TRUE(Resources::ReadSome("Steeple")) << "another's load read the rest";
   const Node* steeple = Resources::Load<Node>("Steeple");
   EXPECT_EQ(steeple->FindChild("Bell999")->Get<Bell>()->rope, steeple->FindChild("Rope"));
-  EXPECT_TRUE(Resources::ReadSome("Steeple"));
   EXPECT_TRUE(Resources::ReadSome("Nowhere")) << "nothing is left to read of what is missing";
 }
 

@@ -28,7 +28,9 @@ ResourceStore::ResourceStore() = default;
 ResourceStore::~ResourceStore() = default;
 
 Object* ResourceStore::Load(std::string_view wanted) {
-  if (!reading && !unread.empty()) Complete();
+  // One read whole before this is a lookup, which leaves a held load to its share a frame.
+  const bool whole = loaded.contains(wanted) && !begun.contains(wanted);
+  if (!reading && !unread.empty() && !whole) Complete();
   if (const auto found = loaded.find(wanted); found != loaded.end()) return found->second.get();
   WorkNotes::Note("read", wanted);
   const std::string path(wanted);
@@ -114,6 +116,7 @@ void ResourceStore::Prefetch(const std::string& path) {
 }
 
 Object* ResourceStore::Begin(const std::string& path, const std::shared_ptr<const Json>& document) {
+  begun.insert(path);
   Reader reader(Reader::Mode::Authored, path);
   if (!document->contains("record")) {
     auto tree = std::make_shared<TemplateReader>(path, document);
@@ -157,6 +160,7 @@ void ResourceStore::Complete() {
 }
 
 void ResourceStore::RunHooks() {
+  begun.clear();
   const auto documents = std::exchange(read, {});
   const auto finished = std::exchange(awaitingHooks, {});
   for (const auto& [ref, place] : finished)

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -65,5 +66,7 @@ class ResourceStore {
   // Keep their documents alive for the hooks.
   std::vector<Task> read;
   std::vector<std::pair<ObjectRef, Place>> awaitingHooks;
+  // Since the hooks last ran: what is not yet whole.
+  std::set<std::string, std::less<>> begun;
   bool reading = false;
 };
