@@ -30,6 +30,10 @@ void Image::SetSprite(Sprite value) {
   if (GetNode().IsActiveInTree()) sprite.PrefetchPage();
 }
 
+void PrefetchImagesUnder(const Node& node) {
+  for (const Image* image : node.GetAllInChildren<Image>(Search::All)) image->GetSprite().PrefetchPage();
+}
+
 void Image::Describe(Type<Image>& type) {
   type.Base<ColoredGraphic>().Field("sprite", &Image::sprite).Shorthand("sprite");
   type.Field("keepAspect", &Image::keepAspect)

@@ -40,6 +40,10 @@ class Image : public ColoredGraphic {
   float fillAmount = 1;
 };
 
+// Starts decoding, off the main thread, the pages of every image under the node, shown or not: for a panel
+// about to open whose art no resource's list reaches.
+void PrefetchImagesUnder(const Node& node);
+
 // A texture made at run time, such as a photo or a film. Without one it is plain colour.
 class RawImage : public ColoredGraphic {
  public:

@@ -90,6 +90,8 @@ void MenuController::ShowHideButtons(bool status) {
 
 void MenuController::ToggleMap(bool close) {
   isLocationsOpen = !close && !isLocationsOpen;
+  // Its art goes each time it closes, and only it draws that art.
+  if (isLocationsOpen) PrefetchImagesUnder(locationsAnimator->GetNode());
   locationsAnimator->Trigger(isLocationsOpen ? "Open" : "Close");
   locationViewport->takesPointer = isLocationsOpen;
 }

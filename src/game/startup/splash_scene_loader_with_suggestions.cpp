@@ -73,9 +73,7 @@ Routine Loader::GameLoadRoutine() {
 Routine Loader::ReadQuestionsAhead() {
   co_await NextFrame();
   for (const Handle<Node>& panel : {GDPR, ageGate})
-    if (panel)
-      for (const Image* image : panel->GetAllInChildren<Image>(Search::All))
-        image->GetSprite().PrefetchPage();
+    if (panel) PrefetchImagesUnder(*panel);
   Localisation::Prefetch();
   co_await Seconds(kTextsTakenInAfter);
   Localisation::Load();
