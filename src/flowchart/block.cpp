@@ -102,7 +102,7 @@ void Block::Enter(Command& command) {
   WorkNotes::Note("command", blockName, &command);
   activeCommand = &command;
   Foresee(command.index);
-  // What this command readied is kept until it has started to use it.
+  // What this command readied is kept until it has been entered; a page it readied then keeps its idle time.
   std::shared_ptr<void> foreseen;
   if (const auto own = foresight.find(command.index); own != foresight.end())
     foreseen = std::move(foresight.extract(own).mapped());
