@@ -1,5 +1,6 @@
 #include "narrative/scenes/n_scene_manager.h"
 
+#include "engine/data/resources.h"
 #include "engine/render/sprite.h"
 #include "framework/save/persistent_variable.h"
 #include "framework/time/n_time_manager.h"
@@ -56,11 +57,17 @@ bool RequireCurrentScene() {
   return static_cast<bool>(State().currentController);
 }
 
-// Decoded while the wipe closes. The cast is drawn only once it has, and its art follows then.
-void PrefetchArt(int id) {
+// Parsed and decoded while the wipe closes. The cast is drawn only once it has, and its art follows then.
+void Prefetch(int id) {
   const NSceneData& scene = *State().scenes.at(id)->SceneData();
-  for (const Template<NSceneRootObject>& root : scene.SceneRootObjects()) Sprite::Prefetch(root.Path());
-  for (const Template<NSceneObject>& object : scene.SceneObjects()) Sprite::Prefetch(object.Path());
+  for (const Template<NSceneRootObject>& root : scene.SceneRootObjects()) {
+    Resources::Prefetch(root.Path());
+    Sprite::Prefetch(root.Path());
+  }
+  for (const Template<NSceneObject>& object : scene.SceneObjects()) {
+    Resources::Prefetch(object.Path());
+    Sprite::Prefetch(object.Path());
+  }
 }
 
 void LeaveCurrentScene(int nextId) {
@@ -160,7 +167,7 @@ int NSceneManager::CurrentSceneId() { return CurrentScene() ? CurrentScene()->Sc
 
 void NSceneManager::ChangeToScene(int id, ForcedActivities overwrittenActivities) {
   if (!RequireScene(id)) return;
-  PrefetchArt(id);
+  Prefetch(id);
   if (!CurrentScene()) {
     Vesk::Transitions()->FadeOut(kUncoverSeconds);
     return DoChangeToScene(id, std::move(overwrittenActivities), true);
