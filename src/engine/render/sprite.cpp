@@ -66,12 +66,17 @@ Vec2 Sprite::Pivot() const { return Data().pivot; }
 Texture* Sprite::GetTexture() const { return Data().texture.get(); }
 Rect Sprite::Uv() const { return Data().uv; }
 
-Picture Sprite::ReadPixels() const {
-  if (!GetTexture()) return {};
-  const Picture page = GetTexture()->Read();
-  const Vec2 pageSize(page.Width(), page.Height());
-  const glm::ivec2 corner = glm::round(Uv().min * pageSize), extent = glm::round(Uv().Size() * pageSize);
-  return page.Cropped(corner.x, corner.y, extent.x, extent.y);
+Picture Sprite::ReadPixels() const { return ReadPixelsSoon()(); }
+
+std::function<Picture()> Sprite::ReadPixelsSoon() const {
+  Texture* texture = GetTexture();
+  if (!texture) return [] { return Picture(); };
+  return [page = texture->ReadSoon(), uv = Uv()] {
+    const Picture whole = page();
+    const Vec2 pageSize(whole.Width(), whole.Height());
+    const glm::ivec2 corner = glm::round(uv.min * pageSize), extent = glm::round(uv.Size() * pageSize);
+    return whole.Cropped(corner.x, corner.y, extent.x, extent.y);
+  };
 }
 
 void Sprite::ReadFrom(const Json& json, Reader& reader) {

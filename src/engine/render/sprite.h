@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,8 @@ class Sprite {
   Rect Uv() const;
   // Slow: may decode a whole atlas page.
   Picture ReadPixels() const;
+  // The same, begun now: the page is decoded off the main thread, and what this gives waits for it.
+  std::function<Picture()> ReadPixelsSoon() const;
 
   void ReadFrom(const Json& json, Reader& reader);
   void WriteTo(Json& json) const;

@@ -194,6 +194,11 @@ void Texture::Repaint(const std::function<void(Picture&)>& paint) {
   staleBottom = size.height;
 }
 
+std::function<Picture()> Texture::ReadSoon() {
+  if (file.empty()) return [texture = shared_from_this()] { return texture->Read(); };
+  return [decoding = PictureDecoding::Start(file)] { return decoding->Take().value_or(Picture()); };
+}
+
 Picture Texture::Read() {
   if (!file.empty()) return Picture::Load(file).value_or(Picture());
   if (IsOnlyOnCard()) {

@@ -38,6 +38,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // picture and a copy for whatever is redrawn every frame.
   void Repaint(const std::function<void(Picture&)>& paint);
   Picture Read();
+  // The same, begun now: one read from its file is decoded on a worker thread, and what this gives waits for
+  // it, or decodes it there if no worker has reached it.
+  std::function<Picture()> ReadSoon();
 
   // Starts decoding a file's pixels on the worker thread, for the view size of now. The first upload waits
   // for them if they are not ready; if none comes within a while, they are let go.

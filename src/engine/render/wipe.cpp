@@ -2,6 +2,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/render/texture.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -58,6 +59,16 @@ std::vector<float> GreysOf(const Picture& picture, glm::ivec2 size, Vec2 scale) 
 void Wipe::SetMaterial(Handle<Material> value) {
   material = value;
   preparing = static_cast<bool>(material);
+  mapRead = patternRead = {};
+  // Its pages decode on workers while the scene that set it loads, rather than on the main thread after.
+  if (!material || Window::IsHeadless()) return;
+  for (auto [reading, name] : {std::pair{&mapRead, "_TranTex"}, {&patternRead, "_PatternTex"}})
+    if (const Sprite map = material->GetTexture(name)) *reading = {map, map.ReadPixelsSoon()};
+}
+
+Picture Wipe::Reading::Take(const Sprite& wanted) {
+  const auto read = std::exchange(pixels, nullptr);
+  return read && wanted == map ? read() : wanted.ReadPixels();
 }
 
 void Wipe::Draw(Painter& painter) {
@@ -83,8 +94,9 @@ void Wipe::Draw(Painter& painter) {
 }
 
 void Wipe::MakeTurns() {
-  std::vector<float> greys = GreysOf(recipe.map.ReadPixels(), recipe.size, recipe.mapScale);
-  const std::vector<float> pattern = GreysOf(recipe.pattern.ReadPixels(), recipe.size, recipe.patternScale);
+  std::vector<float> greys = GreysOf(mapRead.Take(recipe.map), recipe.size, recipe.mapScale);
+  const std::vector<float> pattern =
+      GreysOf(patternRead.Take(recipe.pattern), recipe.size, recipe.patternScale);
   for (size_t i = 0; i < greys.size(); ++i) greys[i] += pattern[i] * kPatternShare;
 
   // Only part of a map may be in view; that part should take the whole of the wipe.

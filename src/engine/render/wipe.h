@@ -33,6 +33,14 @@ class Wipe {
     bool operator==(const Recipe&) const = default;
   };
 
+  // A map's pixels, asked for as the material is set and taken as the turns are made.
+  struct Reading {
+    Sprite map;
+    std::function<Picture()> pixels;
+
+    Picture Take(const Sprite& wanted);
+  };
+
   void MakeTurns();
   void MakeCover(float threshold);
 
@@ -41,6 +49,7 @@ class Wipe {
   // the wipe's first.
   bool preparing = false;
   Recipe recipe;
+  Reading mapRead, patternRead;
   // When each pixel of the cover goes.
   std::vector<uint16_t> turns;
   Picture cover;
