@@ -25,10 +25,11 @@ TEST_F(StandInsTest, TheLogKeepsItsNewestLinesWholeWithinItsCap) {
 TEST_F(StandInsTest, RemindersOutlastTheRunAndShowOnceIfTheGameIsMinimised) {
   const TemporaryFolder folder;
   Files::SetDataFolder(folder.Path());
-  for (const int hours : {1, 2, 3})
+  // As each frame ends; the second change comes while the first may still be on its way to the disk.
+  for (const int hours : {1, 2, 3}) {
     LocalNotifications::Schedule({std::to_string(hours), "", Clock::Now().AddHours(hours), "pop.ogg", 1});
-  // As each frame ends.
-  LocalNotifications::Keep();
+    if (hours != 2) LocalNotifications::Keep();
+  }
   EndRunState();
   Files::SetDataFolder(folder.Path());
 

@@ -1,6 +1,7 @@
 #include "platform/local_notifications.h"
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 
 #include "platform/clock.h"
@@ -41,17 +42,25 @@ struct KeptSchedule {
     }
   }
 
+  // The schedule's end writes what is left and waits for it.
+  ~KeptSchedule() {
+    if (writing.valid()) writing.wait();
+    Store();
+  }
+
   // Once, however many changes came before it: rewriting the file for each reminder of a batch made a frame
   // that scheduled a dozen of them stall. The file is written and synced on a thread of its own, one write
-  // after the other; the schedule's end waits for the last.
+  // after the other; a change made while one is still under way waits for a later frame, so that the main
+  // thread never waits for the disk.
   void Store() {
-    if (!std::exchange(changed, false)) return;
+    if (!changed) return;
+    if (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    changed = false;
     const std::optional<std::filesystem::path> file = Files::DataPath(kFile);
     if (!file) return;
     Json list = Json::array();
     for (const LocalNotification& notification : waiting) list.push_back(Write(notification));
     std::string text = list.dump(2, ' ', false, Json::error_handler_t::replace);
-    if (writing.valid()) writing.wait();
     writing = std::async(std::launch::async, [file = *file, text = std::move(text)] {
       std::error_code ignored;
       std::filesystem::create_directories(file.parent_path(), ignored);
