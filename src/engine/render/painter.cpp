@@ -75,16 +75,12 @@ void Painter::SetBlend(Blend value) {
   blend = value;
 }
 
-Rect Painter::PixelBox(const Rect& local) const {
+void Painter::PushClip(const Rect& local) {
   Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
   for (const Vec2 corner :
        {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)})
     if (Vec2 pixel; Project(localToPixels * Vec4(corner, 0, 1), pixel)) box = box.Union({pixel, pixel});
-  return box;
-}
-
-void Painter::PushClip(const Rect& local) {
-  const Rect box = PixelBox(local).Intersection(clips.back());
+  box = box.Intersection(clips.back());
 
   Flush();
   clips.push_back(box.IsEmpty() ? Rect() : Rect{glm::round(box.min), glm::round(box.max)});

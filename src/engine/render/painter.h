@@ -76,8 +76,6 @@ class Painter {
   };
 
   bool Project(Vec4 point, Vec2& pixel) const;
-  // Around the corners of a local rectangle that are in front of the camera.
-  Rect PixelBox(const Rect& local) const;
   void Add(Texture* texture, std::span<const Projected> corners);
   void NoteAhead(Texture* texture, const Rect& box);
   bool HidesAllBefore(const Texture* texture, std::span<const Projected> corners, const Rect& box) const;
