@@ -58,28 +58,42 @@ Figures Measure(const std::string& program, std::vector<std::string> arguments, 
   return figures;
 }
 
+void KeepLeast(Figures& least, const Figures& figures) {
+  for (const auto& [name, value] : figures)
+    least[name] = least.contains(name) ? std::min(least[name], value) : value;
+}
+
 // The least of each figure over a few runs, which is the closest to the machine's own speed.
 Figures Best(const std::string& program, const std::vector<std::string>& arguments) {
   Figures best;
-  for (int round = 0; round < kRounds; ++round)
-    for (const auto& [name, value] : Measure(program, arguments))
-      best[name] = best.contains(name) ? std::min(best[name], value) : value;
+  for (int round = 0; round < kRounds; ++round) KeepLeast(best, Measure(program, arguments));
   return best;
 }
 
-// Only the start, a few more times: the best and the median of each, and their ratio.
-void CompareStarts() {
+struct Starts {
+  Figures bare, game;  // the least of each figure
+  double medianBare = 0, medianGame = 0;
+};
+
+// The bare loop and the game's start in turn, so that a machine that slows down meanwhile slows both.
+Starts CompareStarts() {
   constexpr int kStarts = 7;
+  Starts starts;
   std::vector<double> bare, game;
   for (int round = 0; round < kStarts; ++round) {
-    bare.push_back(Measure(ZUKI_BARE, {})["first_frame_ms"]);
-    game.push_back(Measure(ZUKI_START, {})["first_frame_ms"]);
+    const Figures bareFigures = Measure(ZUKI_BARE, {}), gameFigures = Measure(ZUKI_START, {});
+    KeepLeast(starts.bare, bareFigures);
+    KeepLeast(starts.game, gameFigures);
+    bare.push_back(bareFigures.at("first_frame_ms"));
+    game.push_back(gameFigures.at("first_frame_ms"));
   }
   std::ranges::sort(bare);
   std::ranges::sort(game);
-  for (auto [what, at] : {std::pair{"best", 0}, {"median", kStarts / 2}})
-    fmt::print("first frame on screen, {:<6} of {}: {:.1f} ms / bare {:.1f} ms = {:.2f}x\n", what, kStarts,
-               game[at], bare[at], game[at] / bare[at]);
+  starts.medianBare = bare[kStarts / 2];
+  starts.medianGame = game[kStarts / 2];
+  fmt::print(stderr, "first frame on screen, median of {}: {:.1f} ms / bare {:.1f} ms = {:.2f}x\n", kStarts,
+             starts.medianGame, starts.medianBare, starts.medianGame / starts.medianBare);
+  return starts;
 }
 
 struct Row {
@@ -141,7 +155,13 @@ int main(int argc, char** argv) try {
   const std::string game = std::filesystem::read_symlink(self).string();
 
   const std::string only = argc == 2 ? argv[1] : "";
-  if (only == "start") return CompareStarts(), 0;
+  if (only == "start") {
+    Starts starts = CompareStarts();
+    fmt::print("first frame on screen, best: {:.1f} ms / bare {:.1f} ms = {:.2f}x\n",
+               starts.game["first_frame_ms"], starts.bare["first_frame_ms"],
+               starts.game["first_frame_ms"] / starts.bare["first_frame_ms"]);
+    return 0;
+  }
   if (only == "tutorial" || only == "journey") {
     Figures figures = PlayOtherFrames(game, only);
     std::vector<Row> rows;
@@ -158,9 +178,10 @@ int main(int argc, char** argv) try {
     return 0;
   }
   if (argc == 2) throw std::runtime_error("usage: zukiholm-speed [start | tutorial | journey | memory]");
-  fmt::print(stderr, "The bare loop, then the game's start, {} times each\n", kRounds);
-  Figures bare = Best(ZUKI_BARE, {});
-  Figures start = Best(ZUKI_START, {});
+  fmt::print(stderr, "The bare loop and the game's start in turn\n");
+  Starts starts = CompareStarts();
+  Figures& bare = starts.bare;
+  Figures& start = starts.game;
   fmt::print(stderr, "Every place, drawn and not\n");
   Figures drawn = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/places.play", "busiest"});
   Figures places = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/places.play", "busiest"}, false);

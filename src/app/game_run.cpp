@@ -21,9 +21,16 @@ double ShortestFrame() {
   return Window::HasVsync() && Window::RefreshRate() <= cap ? 0.5 / Window::RefreshRate() : 1.0 / cap;
 }
 
+// The first scene is read while the window opens.
+PlatformOptions ReadingAhead(PlatformOptions options, const std::string& scene) {
+  options.whileWindowOpens = [scene] { Engine::ReadAhead(scene); };
+  return options;
+}
+
 }  // namespace
 
-GameRun::GameRun(const PlatformOptions& options, const std::string& scene) : platform(options) {
+GameRun::GameRun(const PlatformOptions& options, const std::string& scene)
+    : platform(ReadingAhead(options, scene)) {
   const std::string first = scene.empty() ? Scenes::NameOf(0) : scene;
   if (first.empty()) throw StartError("The game's resources are not in " + Files::ResourceFolder().string());
   if (!Resources::Load<Node>("Scenes/" + first)) throw StartError("There is no scene called " + first);

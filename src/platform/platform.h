@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct PlatformOptions {
   // Keys and values that override the settings files.
   std::vector<std::pair<std::string, std::string>> settings;
   bool vsync = true;
+  // Work to start on other threads while the window opens, which takes most of a start. The settings, files
+  // and the window's size are ready by then.
+  std::function<void()> whileWindowOpens;
 };
 
 // One run of the game on this machine. Making it ends any earlier run state and opens the data folder,

@@ -3,9 +3,13 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 
+#include <atomic>
+#include <map>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/log.h"
+#include "platform/run_state.h"
 
 SharedLibrary::SharedLibrary(std::string name) : name(std::move(name)) {
   handle = dlopen(this->name.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
@@ -23,4 +27,39 @@ void* SharedLibrary::Address(const char* symbol) const {
 
 void ReportMissingLibrary(std::string_view failure, const std::exception& error) {
   Log::Error("{}: {}", failure, error.what());
+}
+
+namespace {
+
+struct Loading {
+  std::thread thread;
+  std::atomic<bool> done = false;
+};
+
+// Joined as the run ends, if nothing has waited for them before.
+struct SoonLoads {
+  ~SoonLoads() {
+    for (auto& [name, loading] : byName) loading.thread.join();
+  }
+
+  std::map<std::string, Loading, std::less<>> byName;
+};
+
+}  // namespace
+
+void LoadSoon(std::string_view name, std::function<void()> load) {
+  auto [entry, isNew] = RunState<SoonLoads>().byName.try_emplace(std::string(name));
+  if (!isNew) return;
+  Loading& loading = entry->second;
+  loading.thread = std::thread([&loading, load = std::move(load)] {
+    load();
+    loading.done = true;
+  });
+}
+
+bool IsLoadingSoon(std::string_view name) {
+  const SoonLoads* loads = RunStateIfAny<SoonLoads>();
+  if (!loads) return false;
+  const auto found = loads->byName.find(name);
+  return found != loads->byName.end() && !found->second.done;
 }

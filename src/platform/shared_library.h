@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,3 +56,9 @@ const Calls* LoadCalls(std::string_view failure) {
   }();
   return calls.get();
 }
+
+// Runs `load`, which makes some tables of calls, on a thread of its own, so that their first use seldom waits
+// for the libraries. Once a run for each name; the run's end joins the thread.
+void LoadSoon(std::string_view name, std::function<void()> load);
+// Whether that load has begun and not yet finished, so that whoever waits for it can say so.
+bool IsLoadingSoon(std::string_view name);

@@ -43,7 +43,7 @@ PixelSize SizeThatFitsDisplay() {
 struct GameWindow {
   ~GameWindow() { Close(); }
 
-  void Create() {
+  void Create(const std::function<void()>& meanwhile = {}) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, headless ? "offscreen" : DesktopDrivers(),
                             SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -55,6 +55,10 @@ struct GameWindow {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot reach the display");
     videoStarted = true;
 
+    if (meanwhile) {
+      size = Wanted();
+      meanwhile();
+    }
     // Asking for OpenGL now spares the renderer from making the window a second time.
     if (!CreateWith(SDL_WINDOW_OPENGL) && !CreateWith(0)) Fail("Cannot open a window");
     if (headless) return;
@@ -64,7 +68,7 @@ struct GameWindow {
 
   bool CreateWith(Uint32 flags) {
     if (window) SDL_DestroyWindow(window);
-    PixelSize wanted = wantedSize.value_or(headless ? kHeadlessSize : SizeThatFitsDisplay());
+    const PixelSize wanted = Wanted();
     if (!headless) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window = SDL_CreateWindow("Zukiholm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.width,
                               wanted.height, flags);
@@ -72,6 +76,8 @@ struct GameWindow {
     if (window) renderer = SDL_CreateRenderer(window, -1, features);
     return renderer != nullptr;
   }
+
+  PixelSize Wanted() const { return wantedSize.value_or(headless ? kHeadlessSize : SizeThatFitsDisplay()); }
 
   [[noreturn]] void Fail(std::string_view what) {
     StartError error(fmt::format("{}: {}.", what, SDL_GetError()));
@@ -83,6 +89,7 @@ struct GameWindow {
     if (renderer) SDL_DestroyRenderer(std::exchange(renderer, nullptr));
     if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
     if (std::exchange(videoStarted, false)) SDL_Quit();
+    icon.reset();
   }
 
   void Measure() {
@@ -90,6 +97,14 @@ struct GameWindow {
     SDL_GetWindowSize(window, &units.width, &units.height);
     SDL_GetRendererOutputSize(renderer, &size.width, &size.height);
     translator.SetWindowSize(size, units);
+  }
+
+  void ShowIcon() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->Data(), icon->Width(), icon->Height(), 32,
+                                                              icon->Pitch(), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+    icon.reset();
   }
 
   void SetMinimised(bool now) {
@@ -124,6 +139,8 @@ struct GameWindow {
   PixelSize size = kHeadlessSize;
   bool minimised = false;
   InputTranslator translator;
+  // Shown once the first frame is, which it would otherwise hold up.
+  std::optional<Picture> icon;
 };
 
 GameWindow& TheWindow() { return RunState<GameWindow>(); }
@@ -166,25 +183,26 @@ SDL_Renderer* Window::Renderer() {
 }
 
 void Window::Present() {
-  if (TheWindow().renderer) SDL_RenderPresent(TheWindow().renderer);
+  GameWindow& window = TheWindow();
+  if (!window.renderer) return;
+  SDL_RenderPresent(window.renderer);
+  if (window.icon) window.ShowIcon();
 }
 
 void Window::SetIcon(Picture icon) {
-  if (IsHeadless()) return;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Data(), icon.Width(), icon.Height(), 32,
-                                                            icon.Pitch(), SDL_PIXELFORMAT_RGBA32);
-  SDL_SetWindowIcon(TheWindow().window, surface);
-  SDL_FreeSurface(surface);
+  if (!IsHeadless()) TheWindow().icon = std::move(icon);
 }
 
-void Window::Open(bool headless, std::optional<PixelSize> size, bool vsync) {
+void Window::Open(bool headless, std::optional<PixelSize> size, bool vsync,
+                  const std::function<void()>& meanwhile) {
   GameWindow& window = TheWindow();
   window.Close();
   window.headless = headless;
   window.vsync = vsync && !headless;
   window.wantedSize = size;
   window.size = size.value_or(kHeadlessSize);
-  if (!headless) window.Create();
+  if (!headless) return window.Create(meanwhile);
+  if (meanwhile) meanwhile();
 }
 
 void Window::PumpEvents() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 class Picture;
@@ -38,11 +39,14 @@ bool HasVsync();
 // Lives until the run ends, and outlives all run state made after the Platform. Throws StartError.
 SDL_Renderer* Renderer();
 void Present();
-// A headless window ignores it.
+// Shown once the first frame is on screen; a headless window ignores it.
 void SetIcon(Picture icon);
 
-// Platform calls these. With no size, a window is as tall as fits the display. Open throws StartError.
-void Open(bool headless, std::optional<PixelSize> size, bool vsync);
+// Platform calls these. With no size, a window is as tall as fits the display. Open throws StartError. It
+// calls `meanwhile` once the window's size is known and before the window and its renderer are made, which
+// take most of a start; until then Size() is the size asked of the display.
+void Open(bool headless, std::optional<PixelSize> size, bool vsync,
+          const std::function<void()>& meanwhile = {});
 void PumpEvents();
 void WaitForEvents(double seconds);
 

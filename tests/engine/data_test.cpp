@@ -123,6 +123,31 @@ TEST_F(DataTest, WhatTheCookListsIsParsedAheadWithTheDocumentAndLoadsAsWithout) 
   EXPECT_THAT(ParsedHere(), testing::ElementsAre("Spots/C")) << "only what the list gives is read ahead";
 }
 
+TEST_F(DataTest, TheFirstSceneIsReadAheadWithItsListBeforeTheEngineIsMade) {
+  const TemporaryFolder folder;
+  Files::SetResourceFolder(folder.Path());
+  std::filesystem::create_directories(folder.Path() / "Scenes");
+  std::filesystem::create_directories(folder.Path() / "Spots");
+  Files::Write(folder.Path() / "Scenes/Order.json", R"({"record": "SceneOrder", "scenes": ["Bay", "Cove"]})");
+  Files::Write(folder.Path() / "Scenes/Bay.json", R"({"Bell": {"spot": "Spots/A"}})");
+  Files::Write(folder.Path() / "Spots/A.json", R"({"record": "Spot", "catches": ["crab"]})");
+  Files::Write(folder.Path() / "Spots/B.json", R"({"record": "Spot", "catches": ["eel"]})");
+  Files::Write(folder.Path() / "read_ahead.txt", "Scenes/Bay Scenes/Bay Spots/B\n");
+  ParsedHere().clear();
+  WorkNotes::Listen([](std::string_view kind, std::string_view name, const Object*) {
+    if (kind == "parse") ParsedHere().emplace_back(name);
+  });
+
+  Engine::ReadAhead("");
+  const auto* bay = Resources::Load<Node>("Scenes/Bay");
+  ASSERT_TRUE(bay);
+  EXPECT_EQ(bay->Get<Bell>()->spot->catches.size(), 1u);
+  ASSERT_TRUE(Resources::Load<Spot>("Spots/B"));
+  EXPECT_EQ(Resources::Load<Spot>("Spots/B")->catches[0].name, "eel");
+  EXPECT_THAT(ParsedHere(), testing::ElementsAre("Scenes/Order", "Spots/A"))
+      << "the first scene and its list are read on another thread, what the list lacks here";
+}
+
 // A template big enough to take several shares, whose parts refer to each other and to a record.
 std::string Belfry(int bells) {
   std::string children;

@@ -104,6 +104,17 @@ TEST_F(RenderTest, HeadlessFramesOpenNoWindow) {
   EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
 }
 
+TEST_F(RenderTest, AnIndexReadAheadLooksUpAsOneReadAtTheLookUp) {
+  Sprite::ReadAtlasSoon();
+  Sprite::ReadAtlasSoon();
+  const Sprite frame = Sprite::Named("frame");
+  EXPECT_EQ(frame.Size(), Vec2(100, 100));
+  EXPECT_EQ(frame.Slices().left, 20);
+  EXPECT_EQ(Sprite::Named("white").Size(), Vec2(100, 100));
+  ExpectError("There is no sprite called \"nowhere\"");
+  EXPECT_EQ(Sprite::Named("nowhere").Size(), Vec2(0));
+}
+
 TEST_F(RenderTest, PixelsPointsAndRaysAgree) {
   EXPECT_NEAR(glm::distance(camera.WorldToScreen({1, 2, 0}), {320, 580, 27}), 0, 0.1);
   EXPECT_EQ(camera.WorldToScreen({0, 0, -27}), Vec3(270, 480, 0));

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <set>
+#include <thread>
 
 #include "platform/desktop.h"
 #include "platform/device.h"
@@ -17,6 +19,7 @@
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/settings.h"
+#include "platform/shared_library.h"
 
 namespace {
 
@@ -56,6 +59,24 @@ TEST_F(OneRun, KeepsWhatGameStateWritesAsItIsReleased) {
   Platform platform(options);
   EXPECT_EQ(Preferences::GetInt("farewell"), 1);
   EXPECT_EQ(Device::Id(), id);
+}
+
+TEST_F(OneRun, LoadsSoonOnceForEachNameAndTheRunsEndWaitsForIt) {
+  std::atomic<int> loads = 0;
+  std::atomic<bool> release = false;
+  {
+    Platform platform(options);
+    LoadSoon("slow", [&] {
+      while (!release) std::this_thread::yield();
+      ++loads;
+    });
+    LoadSoon("slow", [&] { loads += 10; });
+    EXPECT_TRUE(IsLoadingSoon("slow"));
+    EXPECT_FALSE(IsLoadingSoon("never asked"));
+    release = true;
+  }
+  EXPECT_EQ(loads, 1) << "the second was not run, and the first was waited for";
+  EXPECT_FALSE(IsLoadingSoon("slow"));
 }
 
 TEST_F(OneRun, RefusesASecondCopyWithoutHarmingTheFirst) {

@@ -32,6 +32,18 @@ TEST_F(Screen, StartsNoVideoWhenHeadlessUntilPixelsAreNeeded) {
   EXPECT_EQ(shot.At(89, 159), (Pixel{10, 20, 30, 255}));
 }
 
+TEST_F(Screen, DoesWhatIsAskedForMeanwhileOnceTheSizeIsKnownAndBeforeTheWindowIsMade) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::vector<std::pair<PixelSize, bool>> seen;
+  const auto note = [&] { seen.emplace_back(Window::Size(), SDL_GL_GetCurrentWindow() != nullptr); };
+  Window::Open(true, PixelSize{90, 160}, false, note);
+  Window::Open(false, PixelSize{180, 320}, false, note);
+  EXPECT_NE(SDL_GL_GetCurrentWindow(), nullptr) << "the renderer's context is made with the window";
+  EXPECT_THAT(seen, testing::ElementsAre(std::pair{PixelSize{90, 160}, false},
+                                         std::pair{PixelSize{180, 320}, false}));
+  unsetenv("SDL_VIDEODRIVER");
+}
+
 TEST(InputTranslator, GivesViewPixelsFromTheBottomLeftOnADenseLetterboxedWindow) {
   InputTranslator translator;
   translator.SetWindowSize({2000, 800}, {1000, 400});

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/work_notes.h"
 #include "platform/log.h"
 #include "platform/shared_library.h"
 
@@ -26,6 +27,8 @@ struct VorbisCalls {
 // Null, with the reason logged once, if sounds cannot be decoded here.
 const VorbisCalls* Vorbis() { return LoadCalls<VorbisCalls>("Sounds cannot play"); }
 
+constexpr std::string_view kLibrary = "the sound library";
+
 }  // namespace
 
 void VorbisReader::Closer::operator()(OggVorbis_File* file) const {
@@ -33,7 +36,12 @@ void VorbisReader::Closer::operator()(OggVorbis_File* file) const {
   delete file;
 }
 
+void VorbisReader::LoadLibrarySoon() {
+  LoadSoon(kLibrary, [] { Vorbis(); });
+}
+
 std::optional<VorbisReader> VorbisReader::Open(const std::filesystem::path& path) {
+  if (IsLoadingSoon(kLibrary)) WorkNotes::Note("wait for", kLibrary);
   const VorbisCalls* ov = Vorbis();
   if (!ov) return std::nullopt;
   auto file = std::make_unique<OggVorbis_File>();

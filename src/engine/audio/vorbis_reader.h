@@ -12,6 +12,8 @@ struct OggVorbis_File;
 // channel.
 class VorbisReader {
  public:
+  // Starts loading the decoder's library on another thread, which the first sound otherwise waits for.
+  static void LoadLibrarySoon();
   // Empty when the file is missing, damaged, or has no mono or stereo sound.
   static std::optional<VorbisReader> Open(const std::filesystem::path& path);
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animators.h"
 #include "engine/audio/sound_system.h"
+#include "engine/audio/vorbis_reader.h"
 #include "engine/core/application.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/lifecycle.h"
@@ -10,10 +11,12 @@
 #include "engine/core/work_notes.h"
 #include "engine/core/world.h"
 #include "engine/data/resource_store.h"
+#include "engine/data/resources.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/text/font_face.h"
 #include "engine/ui/arranger.h"
 #include "engine/ui/text_field.h"
@@ -42,6 +45,16 @@ bool EndsTyping(const InputEvent& event) {
 Engine::Engine() {
   RunState<ResourceStore>().folder = Files::ResourceFolder();
   FontFace::LoadLibrarySoon();
+}
+
+void Engine::ReadAhead(std::string scene) {
+  RunState<ResourceStore>().folder = Files::ResourceFolder();
+  if (scene.empty()) scene = Scenes::NameOf(0);
+  if (scene.empty()) return;
+  FontFace::LoadLibrarySoon();
+  VorbisReader::LoadLibrarySoon();
+  Sprite::ReadAtlasSoon();
+  Resources::Prefetch("Scenes/" + scene);
 }
 
 Engine::~Engine() {

@@ -21,7 +21,8 @@ std::shared_ptr<SpriteData> Atlas::Named(std::string_view name) {
 }
 
 void Atlas::LookUp(SpriteData& sprite) {
-  if (!std::exchange(indexRead, true)) ReadIndex();
+  if (!std::exchange(indexRead, true))
+    index = indexSoon.valid() ? indexSoon.get() : ReadIndex(AtlasFile("index.txt"));
   sprite.lookedUp = true;
   const auto entry = index.find(sprite.name);
   if (entry == index.end()) return Log::Error("There is no sprite called \"{}\"", sprite.name);
@@ -58,7 +59,14 @@ std::shared_ptr<Texture>& Atlas::Page(const std::string& name) {
   return page;
 }
 
-void Atlas::ReadIndex() {
-  std::istringstream lines(Files::Read(AtlasFile("index.txt")).value_or(""));
+void Atlas::ReadIndexSoon() {
+  if (!indexRead && !indexSoon.valid())
+    indexSoon = std::async(std::launch::async, ReadIndex, AtlasFile("index.txt"));
+}
+
+Atlas::Index Atlas::ReadIndex(const std::filesystem::path& file) {
+  Index index;
+  std::istringstream lines(Files::Read(file).value_or(""));
   for (std::string name, rest; lines >> name && std::getline(lines, rest);) index[name] = rest;
+  return index;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <future>
 #include <map>
 
 #include "engine/render/sprite.h"
@@ -24,14 +26,19 @@ class Atlas {
   std::shared_ptr<SpriteData> Named(std::string_view name);
   void LookUp(SpriteData& sprite);
   void Prefetch(std::string_view resource);
+  // Starts reading the index on another thread, for the first lookup to find ready.
+  void ReadIndexSoon();
 
  private:
-  void ReadIndex();
+  using Index = std::map<std::string, std::string>;
+
+  static Index ReadIndex(const std::filesystem::path& file);
   std::shared_ptr<Texture>& Page(const std::string& name);
 
   bool indexRead = false, reachRead = false;
   // The rest of each line of the index, by the name that it starts with.
-  std::map<std::string, std::string> index;
+  Index index;
+  std::future<Index> indexSoon;
   std::map<std::string, std::shared_ptr<SpriteData>, std::less<>> sprites;
   std::map<std::string, std::shared_ptr<Texture>> pages;
   // The rest of each line of the reach list, by resource.

@@ -24,6 +24,8 @@ void Sprite::Prefetch(std::string_view resource) {
   if (!Window::IsHeadless()) RunState<Atlas>().Prefetch(resource);
 }
 
+void Sprite::ReadAtlasSoon() { RunState<Atlas>().ReadIndexSoon(); }
+
 void Sprite::PrefetchPage() const {
   if (Texture* texture = data && !Window::IsHeadless() ? GetTexture() : nullptr) texture->Prefetch();
 }

@@ -38,6 +38,8 @@ class Sprite {
   // it names, so that drawing it later need not wait. Nothing is drawn without a window, so then it does
   // nothing.
   static void Prefetch(std::string_view resource);
+  // Starts reading where each sprite is, which the first lookup otherwise waits for.
+  static void ReadAtlasSoon();
   // The same for the page of this one, which code chose and so no resource's list reached.
   void PrefetchPage() const;
   // Keeps the page ready for as long as what it gives lives: started as PrefetchPage does, and then kept

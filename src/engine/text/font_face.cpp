@@ -6,11 +6,9 @@
 #include FT_STROKER_H
 #include <raqm.h>
 
-#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "engine/core/work_notes.h"
@@ -108,28 +106,15 @@ void Smear(std::vector<uint8_t>& coverage, int stride, int radius) {
 
 }  // namespace
 
-// Joined as the run ends, if nothing has waited for it before.
-struct TextLoading {
-  ~TextLoading() {
-    if (thread.joinable()) thread.join();
-  }
-
-  std::thread thread;
-  std::atomic<bool> done = false;
-};
+constexpr std::string_view kLibraries = "the font libraries";
 
 FontLibrary::FontLibrary() {
-  if (const auto* loading = RunStateIfAny<TextLoading>(); loading && !loading->done)
-    WorkNotes::Note("wait for", "the font libraries");
+  if (IsLoadingSoon(kLibraries)) WorkNotes::Note("wait for", kLibraries);
   if (const TextCalls* calls = Text()) calls->initFreeType(&library);
 }
 
 void FontFace::LoadLibrarySoon() {
-  if (auto& loading = RunState<TextLoading>(); !loading.thread.joinable())
-    loading.thread = std::thread([&loading] {
-      Text();
-      loading.done = true;
-    });
+  LoadSoon(kLibraries, [] { Text(); });
 }
 
 FontFace* FontFace::Open(const std::string& file) {
