@@ -77,7 +77,7 @@ struct Starts {
 
 // The bare loop and the game's start in turn, so that a machine that slows down meanwhile slows both.
 Starts CompareStarts() {
-  constexpr int kStarts = 7;
+  constexpr int kStarts = 21;
   Starts starts;
   std::vector<double> bare, game;
   for (int round = 0; round < kStarts; ++round) {

@@ -23,7 +23,10 @@ double ShortestFrame() {
 
 // The first scene is read while the window opens.
 PlatformOptions ReadingAhead(PlatformOptions options, const std::string& scene) {
-  options.whileWindowOpens = [scene] { Engine::ReadAhead(scene); };
+  options.whileWindowOpens = [scene, then = std::move(options.whileWindowOpens)] {
+    Engine::ReadAhead(scene);
+    if (then) then();
+  };
   return options;
 }
 

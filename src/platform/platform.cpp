@@ -93,12 +93,12 @@ void Platform::Open(const PlatformOptions& options) {
   // With the start time mixed in, a seeded restart does not hand out the same GUIDs again.
   if (options.seed) Guid::Seed(*options.seed ^ options.virtualStart.value_or(DateTime()).Ticks());
 
+  Preferences::Open(Files::DataFolder());
   Window::Open(options.headless, options.viewSize, options.vsync, options.whileWindowOpens);
   // In the cooked form, so that no picture library is loaded at start.
   if (!options.headless)
     if (std::optional<Picture> icon = Picture::Load(Files::ResourceFolder() / "icon/window.pixels"))
       Window::SetIcon(std::move(*icon));
-  Preferences::Open(Files::DataFolder());
 }
 
 Platform::~Platform() {

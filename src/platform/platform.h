@@ -27,7 +27,7 @@ struct PlatformOptions {
   std::vector<std::pair<std::string, std::string>> settings;
   bool vsync = true;
   // Work to start on other threads while the window opens, which takes most of a start. The settings, files
-  // and the window's size are ready by then.
+  // and preferences are ready by then, and Window::Size() is the size asked of the display.
   std::function<void()> whileWindowOpens;
 };
 

@@ -39,7 +39,8 @@ struct Loading {
 // Joined as the run ends, if nothing has waited for them before.
 struct SoonLoads {
   ~SoonLoads() {
-    for (auto& [name, loading] : byName) loading.thread.join();
+    for (auto& [name, loading] : byName)
+      if (loading.thread.joinable()) loading.thread.join();
   }
 
   std::map<std::string, Loading, std::less<>> byName;

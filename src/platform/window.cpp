@@ -115,6 +115,8 @@ struct GameWindow {
   }
 
   void SetMinimised(bool now) {
+    // Minimised before its first frame, it would show no icon where it shows most.
+    if (now && icon) ShowIcon();
     if (std::exchange(minimised, now) != now) InputQueue::Push({.kind = now ? Kind::Pause : Kind::Resume});
   }
 

@@ -123,8 +123,9 @@ TEST_F(DataTest, WhatTheCookListsIsParsedAheadWithTheDocumentAndLoadsAsWithout) 
   EXPECT_THAT(ParsedHere(), testing::ElementsAre("Spots/C")) << "only what the list gives is read ahead";
 }
 
-TEST_F(DataTest, TheFirstSceneIsReadAheadWithItsListBeforeTheEngineIsMade) {
+TEST_F(DataTest, TheFirstSceneIsReadAheadWithItsList) {
   const TemporaryFolder folder;
+  const std::filesystem::path cooked = Files::ResourceFolder();
   Files::SetResourceFolder(folder.Path());
   std::filesystem::create_directories(folder.Path() / "Scenes");
   std::filesystem::create_directories(folder.Path() / "Spots");
@@ -146,6 +147,7 @@ TEST_F(DataTest, TheFirstSceneIsReadAheadWithItsListBeforeTheEngineIsMade) {
   EXPECT_EQ(Resources::Load<Spot>("Spots/B")->catches[0].name, "eel");
   EXPECT_THAT(ParsedHere(), testing::ElementsAre("Scenes/Order", "Spots/A"))
       << "the first scene and its list are read on another thread, what the list lacks here";
+  Files::SetResourceFolder(cooked);
 }
 
 // A template big enough to take several shares, whose parts refer to each other and to a record.

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/frame_time.h"
+#include "engine/core/work_notes.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
@@ -104,7 +105,23 @@ TEST_F(RenderTest, HeadlessFramesOpenNoWindow) {
   EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
 }
 
-TEST_F(RenderTest, AnIndexReadAheadLooksUpAsOneReadAtTheLookUp) {
+std::vector<std::string> AtlasNotes() {
+  static std::vector<std::string> notes;
+  WorkNotes::Listen([](std::string_view kind, std::string_view name, const Object*) {
+    if (name == "the atlas index") notes.push_back(fmt::format("{} {}", kind, name));
+  });
+  return std::exchange(notes, {});
+}
+
+TEST_F(RenderTest, TheIndexIsReadOnceAtTheFirstLookUp) {
+  AtlasNotes();
+  EXPECT_EQ(Sprite::Named("frame").Size(), Vec2(100, 100));
+  EXPECT_EQ(Sprite::Named("white").Size(), Vec2(100, 100));
+  EXPECT_THAT(AtlasNotes(), testing::ElementsAre("read the atlas index"));
+}
+
+TEST_F(RenderTest, AnIndexReadAheadLooksUpTheSameWithoutReadingItHere) {
+  AtlasNotes();
   Sprite::ReadAtlasSoon();
   Sprite::ReadAtlasSoon();
   const Sprite frame = Sprite::Named("frame");
@@ -113,6 +130,7 @@ TEST_F(RenderTest, AnIndexReadAheadLooksUpAsOneReadAtTheLookUp) {
   EXPECT_EQ(Sprite::Named("white").Size(), Vec2(100, 100));
   ExpectError("There is no sprite called \"nowhere\"");
   EXPECT_EQ(Sprite::Named("nowhere").Size(), Vec2(0));
+  EXPECT_THAT(AtlasNotes(), testing::Each(testing::StartsWith("wait for")));
 }
 
 TEST_F(RenderTest, PixelsPointsAndRaysAgree) {

@@ -37,10 +37,11 @@ TEST_F(Screen, DoesWhatIsAskedForMeanwhileOnceTheSizeIsKnownAndBeforeTheWindowIs
   std::vector<std::pair<PixelSize, bool>> seen;
   const auto note = [&] { seen.emplace_back(Window::Size(), SDL_GL_GetCurrentWindow() != nullptr); };
   Window::Open(true, PixelSize{90, 160}, false, note);
-  Window::Open(false, PixelSize{180, 320}, false, note);
+  Window::Open(false, std::nullopt, false, note);
   EXPECT_NE(SDL_GL_GetCurrentWindow(), nullptr) << "the renderer's context is made with the window";
-  EXPECT_THAT(seen, testing::ElementsAre(std::pair{PixelSize{90, 160}, false},
-                                         std::pair{PixelSize{180, 320}, false}));
+  EXPECT_NE(Window::Size(), (PixelSize{540, 960})) << "as tall as fits the display";
+  EXPECT_THAT(seen,
+              testing::ElementsAre(std::pair{PixelSize{90, 160}, false}, std::pair{Window::Size(), false}));
   unsetenv("SDL_VIDEODRIVER");
 }
 

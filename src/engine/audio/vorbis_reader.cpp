@@ -27,7 +27,7 @@ struct VorbisCalls {
 // Null, with the reason logged once, if sounds cannot be decoded here.
 const VorbisCalls* Vorbis() { return LoadCalls<VorbisCalls>("Sounds cannot play"); }
 
-constexpr std::string_view kLibrary = "the sound library";
+constexpr std::string_view kLibrary = "the sound decoder";
 
 }  // namespace
 

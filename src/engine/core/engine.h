@@ -11,8 +11,9 @@ class Engine {
   // Runs the quit steps, commits the preferences, then takes every scene down.
   ~Engine();
 
-  // Before the engine is made, as the window opens: starts reading the scene (empty: the first in order), the
-  // art it reaches and the libraries of its first frames on other threads, for the engine to find ready.
+  // Before the engine is made, as the window opens: starts reading the scene (empty: the first in order) with
+  // its list, the atlas's index and the libraries of its first frames on other threads, for the engine to
+  // find ready.
   static void ReadAhead(std::string scene);
 
   // Takes in the queued input and, unless paused, runs one frame of that many real seconds.

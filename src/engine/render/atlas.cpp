@@ -3,6 +3,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/core/work_notes.h"
 #include "engine/render/texture.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -21,8 +22,7 @@ std::shared_ptr<SpriteData> Atlas::Named(std::string_view name) {
 }
 
 void Atlas::LookUp(SpriteData& sprite) {
-  if (!std::exchange(indexRead, true))
-    index = indexSoon.valid() ? indexSoon.get() : ReadIndex(AtlasFile("index.txt"));
+  if (!std::exchange(indexRead, true)) TakeIndex();
   sprite.lookedUp = true;
   const auto entry = index.find(sprite.name);
   if (entry == index.end()) return Log::Error("There is no sprite called \"{}\"", sprite.name);
@@ -57,6 +57,17 @@ std::shared_ptr<Texture>& Atlas::Page(const std::string& name) {
   std::shared_ptr<Texture>& page = pages[name];
   if (!page) page = Texture::FromFile(AtlasFile(name + ".pixels"), AtlasFile(name + ".half.pixels"));
   return page;
+}
+
+void Atlas::TakeIndex() {
+  if (!indexSoon.valid()) {
+    WorkNotes::Note("read", "the atlas index");
+    index = ReadIndex(AtlasFile("index.txt"));
+    return;
+  }
+  if (indexSoon.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    WorkNotes::Note("wait for", "the atlas index");
+  index = indexSoon.get();
 }
 
 void Atlas::ReadIndexSoon() {

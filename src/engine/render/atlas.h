@@ -33,6 +33,7 @@ class Atlas {
   using Index = std::map<std::string, std::string>;
 
   static Index ReadIndex(const std::filesystem::path& file);
+  void TakeIndex();
   std::shared_ptr<Texture>& Page(const std::string& name);
 
   bool indexRead = false, reachRead = false;
