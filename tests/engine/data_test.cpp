@@ -168,11 +168,20 @@ TEST_F(DataTest, AHeldTemplateIsReadAShareAtATimeAndALoadFinishesIt) {
   store.Provide("Belfry", std::make_shared<const Json>(Json::parse(Belfry(kBells))));
   store.Provide("Steeple", std::make_shared<const Json>(Json::parse(Belfry(kBells))));
 
+  ParsedHere().clear();
+  WorkNotes::Listen([](std::string_view kind, std::string_view name, const Object*) {
+    if (name == "Belfry") ParsedHere().push_back(fmt::format("{} {}", kind, name));
+  });
   int calls = 1;
   while (!Resources::ReadSome("Belfry")) ++calls;
   EXPECT_GT(calls, 2);
   EXPECT_LT(calls, kBells / 10);
   EXPECT_TRUE(Resources::ReadSome("Belfry"));
+  std::vector<std::string> noted{"read Belfry"};
+  noted.insert(noted.end(), calls - 1, "read a share of Belfry");
+  noted.emplace_back("finish reading Belfry");
+  EXPECT_EQ(ParsedHere(), noted) << "each share is noted, and nothing once it is whole";
+  WorkNotes::Listen(nullptr);
   const Node* belfry = Resources::Load<Node>("Belfry");
   for (const char* bell : {"Bell0", "Bell999"}) {
     const Bell* read = belfry->FindChild(bell)->Get<Bell>();

@@ -424,12 +424,19 @@ TEST_F(ScriptTest, APriceGoesToTheBadge) {
 }
 
 TEST_F(ScriptTest, AConversationDirectsTheStage) {
+  using Heard = std::vector<std::string>;
+  WorkNotes::Listen([](std::string_view kind, std::string_view name, const Object*) {
+    if (kind == "line") RunState<Heard>().emplace_back(name);
+  });
   Node& right =
       Spawn("{Stage: {}, children: {left: {Image: {}}, right: {active: false, Image: {}}}}").Child(1);
   Script(R"(Init: [{Conversation: "Zuki glad right <<< nowait: One.\nnoclear: Two.\nhide"}, {Note: a}])")
       .ExecuteBlock("Init");
   Wait(1);
   EXPECT_EQ(Story().PlainText(), "One.Two.");
+  EXPECT_THAT(RunState<Heard>(), testing::ElementsAre("Zuki glad right <<< nowait: One.", "noclear: Two."))
+      << "each line said is noted, for a benchmark to name";
+  WorkNotes::Listen(nullptr);
   EXPECT_TRUE(right.IsActive());
   EXPECT_EQ(right.LocalScale().x, -1);
   Tap();

@@ -52,8 +52,10 @@ bool ResourceStore::ReadSome(std::string_view wanted) {
     return false;
   }
   if (unread.empty()) return true;
+  WorkNotes::Note("read a share of", wanted);
   ReadUnread(kStepShare);
   if (!unread.empty()) return false;
+  WorkNotes::Note("finish reading", wanted);
   RunHooks();
   return true;
 }

@@ -1,5 +1,6 @@
 #include "flowchart/dialogs/conversation_manager.h"
 
+#include "engine/core/work_notes.h"
 #include "engine/core/world.h"
 #include "flowchart/character.h"
 #include "flowchart/dialogs/stage.h"
@@ -60,6 +61,7 @@ Routine ConversationManager::DoConversation(std::string text, Handle<Node> near)
 
     SayDialog* dialog = speech.text.empty() ? nullptr : SayDialog::For(speaker.Get());
     if (!dialog) continue;
+    WorkNotes::Note("line", written);
     dialog->SetActive(true);
     dialog->SetCharacter(speaker.Get());
     dialog->SetCharacterImage(stage ? Sprite() : speech.direction.portrait);
