@@ -62,20 +62,20 @@ struct GameWindow {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
 
+    const PixelSize wanted = wantedSize.value_or(headless ? kHeadlessSize : SizeThatFitsDisplay());
     if (meanwhile) {
-      size = Wanted();
+      size = wanted;
       meanwhile();
     }
     // Asking for OpenGL now spares the renderer from making the window a second time.
-    if (!CreateWith(SDL_WINDOW_OPENGL) && !CreateWith(0)) Fail("Cannot open a window");
+    if (!CreateWith(SDL_WINDOW_OPENGL, wanted) && !CreateWith(0, wanted)) Fail("Cannot open a window");
     if (headless) return;
     SDL_SetWindowMinimumSize(window, kSmallestSize.width, kSmallestSize.height);
     Measure();
   }
 
-  bool CreateWith(Uint32 flags) {
+  bool CreateWith(Uint32 flags, PixelSize wanted) {
     if (window) SDL_DestroyWindow(window);
-    const PixelSize wanted = Wanted();
     if (!headless) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window = SDL_CreateWindow("Zukiholm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.width,
                               wanted.height, flags);
@@ -83,8 +83,6 @@ struct GameWindow {
     if (window) renderer = SDL_CreateRenderer(window, -1, features);
     return renderer != nullptr;
   }
-
-  PixelSize Wanted() const { return wantedSize.value_or(headless ? kHeadlessSize : SizeThatFitsDisplay()); }
 
   [[noreturn]] void Fail(std::string_view what) {
     StartError error(fmt::format("{}: {}.", what, SDL_GetError()));
