@@ -11,9 +11,9 @@ using testing::Pair;
 
 using DialogAlertsTest = EngineTest;
 
-// Each badge's keys are its own: a snooze writes only its date, and a discard takes only the ask, however old
-// the other dates are.
-TEST_F(DialogAlertsTest, ASnoozeOrADiscardTouchesNoOtherKey) {
+// Each badge's keys are its own: a snooze writes only its date, and a discard takes the ask and its date,
+// however old the other dates are.
+TEST_F(DialogAlertsTest, ASnoozeOrADiscardTouchesNoOtherBadge) {
   const auto dates = [] {
     std::vector<std::pair<std::string, std::string>> found;
     for (const std::string& key : Preferences::Keys("DialogAlertDate-"))
@@ -26,16 +26,18 @@ TEST_F(DialogAlertsTest, ASnoozeOrADiscardTouchesNoOtherKey) {
   DialogAlerts::Snooze("1106");
   Clock::Set(DateTime(2030, 3, 20, 9, 0));
   DialogAlerts::Snooze("2400");
+  DialogAlerts::Snooze("1302");
   DialogAlerts::Discard("2400");
+  // Never asked for, so nothing to discard: its snooze stays.
   DialogAlerts::Discard("1302");
   EXPECT_THAT(dates(), ElementsAre(Pair("DialogAlertDate-1082", "0001-01-01 00:00:00.0000000"),
                                    Pair("DialogAlertDate-1106", "2030-03-12 10:00:00.0000000"),
-                                   Pair("DialogAlertDate-2400", "2030-03-20 10:00:00.0000000")));
+                                   Pair("DialogAlertDate-1302", "2030-03-20 10:00:00.0000000")));
   EXPECT_THAT(Preferences::Keys("DialogAlert-"), ElementsAre("DialogAlert-1082"));
 
-  // The discarded badge is still snoozed, until it is made permanent again.
+  // The discarded badge is neither asked for nor snoozed, until it is made permanent again.
   EXPECT_FALSE(DialogAlerts::IsAskedFor("2400"));
-  EXPECT_TRUE(DialogAlerts::IsSnoozed("2400"));
+  EXPECT_FALSE(DialogAlerts::IsSnoozed("2400"));
   DialogAlerts::MakePermanent("2400");
   EXPECT_TRUE(DialogAlerts::IsAskedFor("2400"));
   EXPECT_FALSE(DialogAlerts::IsSnoozed("2400"));

@@ -240,7 +240,7 @@ TEST_F(GameManagerTest, AppearingPlansAnotherActivityUnlessThatIsPlanned) {
   }
 }
 
-TEST_F(GameManagerTest, AScriptShowsAndSnoozesABadge) {
+TEST_F(GameManagerTest, AScriptShowsSnoozesAndDiscardsABadge) {
   StartAfterTutorial();
   const Handle<Node> badge = Visit(1106).Alert();
   const auto shownAfter = [&](const std::string& action) {
@@ -252,6 +252,10 @@ TEST_F(GameManagerTest, AScriptShowsAndSnoozesABadge) {
   EXPECT_FALSE(shownAfter("ShowOnce"));
   EXPECT_FALSE(shownAfter("SetAlertAsPermanent"));
   EXPECT_TRUE(Visit(1106).Alert()->IsActive());
+
+  Run("{ShowAlertDialog: {activityId: 1106, action: DiscardPermanent}}");
+  EXPECT_FALSE(Preferences::HasKey("DialogAlert-1106"));
+  EXPECT_FALSE(Preferences::HasKey("DialogAlertDate-1106"));
 }
 
 TEST_F(GameManagerTest, AStoryReminderFallsInItsIslandersHoursTomorrow) {

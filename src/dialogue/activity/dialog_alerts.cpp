@@ -18,8 +18,10 @@ void MakePermanent(std::string_view id) {
 }
 
 void Discard(std::string_view id) {
-  // The snooze date stays as the last tap wrote it.
+  // Only a badge that was asked for takes its snooze with it.
+  if (!Preferences::HasKey(FlagKey(id))) return;
   Preferences::DeleteKey(FlagKey(id));
+  Preferences::DeleteKey(DateKey(id));
 }
 
 bool IsAskedFor(std::string_view id) { return Preferences::GetInt(FlagKey(id)) == 1; }
