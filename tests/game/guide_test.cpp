@@ -156,4 +156,26 @@ TEST_F(DailyRewardTest, ADamagedPassStartsAgainAtTheFirstItem) {
   EXPECT_EQ(Preferences::GetInt(DailyRewardPopup::currentRewardIndexKey), 0);
 }
 
+// A slot stored past the end of the row, as a longer row of an older build would leave it, starts the row
+// again: the claim grants the first slot's ten shells.
+TEST_F(DailyRewardTest, ASlotPastTheRowStartsItAgain) {
+  Scenes::Load("Game");
+  Wait(1);
+  TutorialManager::SetState(TutorialKeys::FinishTutorial, TutorialBlockStateType::Finished, true);
+  for (const int stored : {7, 12, -1}) {
+    ZukisGameManager::SetShellsCount(100);
+    Preferences::SetInt(DailyRewardPopup::currentRewardIndexKey, stored);
+    Preferences::SetString(DailyRewardPopup::nextRewardDateKey, Clock::Now().ToString());
+    ZukisGameManager::ShowDailyReward();
+    Wait(1);
+    auto* popup = Vesk::PopUp()->GetPopup<DailyRewardPopup>("DailyReward");
+    ASSERT_NE(popup, nullptr);
+    popup->OnClaim();
+    EXPECT_EQ(ZukisGameManager::ShellsCount(), 110) << stored;
+    EXPECT_EQ(Preferences::GetInt(DailyRewardPopup::currentRewardIndexKey), 1) << stored;
+    Vesk::PopUp()->CloseAll();
+    Wait(1);
+  }
+}
+
 }  // namespace

@@ -145,4 +145,25 @@ children:
   EXPECT_EQ(evaluator.Count(), inFront ? 1 : 0);
 }
 
+// A correct answer blocks the columns until the next scramble is over, even when a turn ends meanwhile.
+TEST_F(PastimesTest, ABlockedTotemColumnWaitsForTheNextScramble) {
+  Node& column = Spawn(R"(
+children:
+  Grip: {BoxCollider: {}}
+  Column: {RotateCylinder: {collider: Grip, rotationTime: 0.3, randomRotationTime: 0.5}}
+)");
+  RotateCylinder& cylinder = *column.FindChild("Column")->Get<RotateCylinder>();
+  const Collider& grip = *column.FindChild("Grip")->Get<Collider>();
+
+  cylinder.StartRotation(1, 0.3f);
+  cylinder.Block();
+  Wait(0.6f);
+  EXPECT_FALSE(grip.IsEnabled()) << "the turn's end lifted the block";
+
+  cylinder.RandomizeColumns();
+  EXPECT_FALSE(grip.IsEnabled());
+  for (int frame = 0; frame < 600 && cylinder.IsRotating(); ++frame) Frames();
+  EXPECT_TRUE(grip.IsEnabled());
+}
+
 }  // namespace

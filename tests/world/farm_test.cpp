@@ -83,6 +83,17 @@ TEST_F(FarmTest, AStreakCountsOnPastItsLongestWait) {
   }
 }
 
+// A stored count of harvests below zero, which no play gives, waits as a first harvest would.
+TEST_F(FarmTest, ANegativeHarvestCountWaitsAsTheFirst) {
+  ShellFarmInteractionController& farm = Farm();
+  for (const int stored : {-1, -40, INT_MIN}) {
+    ShellFarmInteractionController::SetTaps(stored);
+    Harvest(farm);
+    EXPECT_EQ(ShellFarmInteractionController::LastCoolDownInMinutes(), 3) << stored;
+    EXPECT_EQ(ShellFarmInteractionController::Taps(), stored + 1);
+  }
+}
+
 // The offer to double a harvest waits until the daily gift has loaded its date. Until then the gift counts as
 // due, and the game manager loads the date and opens the gift only if it is due indeed: so the first harvest
 // of a run offers nothing, and the second the double.
