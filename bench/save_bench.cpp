@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "benchmarks.h"
 #include "engine/data/resource_store.h"
 #include "framework/save/persistent_variable.h"
 #include "framework/save/save_controller.h"
@@ -100,3 +101,9 @@ BENCHMARK(WriteWholeSaveToDisk)->Unit(benchmark::kMillisecond);
 }
 [[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
 [[gnu::noinline]] void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+
+int main(int count, char** arguments) {
+  return RunBenchmarks(count, arguments, "save-bench",
+                       "Times a typed read of a saved variable, which should stay under 100 ns and allocate "
+                       "nothing, and writing 2,000 variables, under 3 ms of the main thread.");
+}

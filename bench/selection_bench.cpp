@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "benchmarks.h"
 #include "engine/data/resource_store.h"
 #include "narrative/records/n_scene_data.h"
 #include "narrative/selection/hourly_draw.h"
@@ -73,3 +74,9 @@ void SelectCast(benchmark::State& state) {
 BENCHMARK(SelectCast)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int count, char** arguments) {
+  return RunBenchmarks(count, arguments, "selection-bench",
+                       "Times choosing the hour's cast from 300, 1,000 and 3,000 activities; 300 should take "
+                       "under 2 ms.");
+}

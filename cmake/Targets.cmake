@@ -38,9 +38,10 @@ function(zuki_library name)
   endforeach()
 endfunction()
 
-# zuki_program(name source library...)
+# zuki_program(name source library...): each reads its command line alike, as the test `programs` checks.
 function(zuki_program name source)
   add_executable(${name} ${source})
-  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_link_libraries(${name} PRIVATE command_line ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY ZUKI_PROGRAMS ${name})
   target_precompile_headers(${name} REUSE_FROM common_headers)
 endfunction()

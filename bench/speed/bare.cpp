@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 
+#include "command_line/command_line.h"
 #include "speed/measure.h"
 
 namespace {
@@ -44,10 +46,16 @@ void Run(double spawned) {
 
 }  // namespace
 
-// Takes the moment the runner started it, on the steady clock.
 int main(int argc, char** argv) try {
-  if (argc != 2) throw std::runtime_error("usage: zukiholm-speed-bare SPAWNED");
-  Run(std::stod(argv[1]));
+  CLI::App line(
+      "The speed benchmark's yardstick: a window with an OpenGL context, cleared and swapped, and nothing "
+      "else. It prints its figures for zukiholm-speed, which starts it.",
+      "zukiholm-speed-bare");
+  double spawned = 0;
+  line.add_option("--spawned", spawned, "The moment the runner started it, in seconds on the steady clock")
+      ->required();
+  if (const auto status = ReadCommandLine(line, argc, argv)) return *status;
+  Run(spawned);
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "zukiholm-speed-bare: %s\n", error.what());

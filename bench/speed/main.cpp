@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line/command_line.h"
 #include "speed/runs.h"
 
 namespace {
@@ -25,7 +27,7 @@ using Figures = std::map<std::string, double>;
 Figures Measure(const std::string& program, std::vector<std::string> arguments, bool pixels = true) {
   int ends[2];
   if (pipe(ends) != 0) throw std::runtime_error("Cannot make a pipe");
-  arguments.insert(arguments.begin(), {program, fmt::format("{:.9f}", NowSeconds())});
+  arguments.insert(arguments.begin(), {program, fmt::format("--spawned={:.9f}", NowSeconds())});
   const pid_t child = fork();
   if (child == 0) {
     if (!pixels) setenv("GALLIUM_NOOP", "1", 1);
@@ -111,7 +113,7 @@ void PrintTable(const std::vector<Row>& rows) {
 // The other frames of a play script, which runs without pixels.
 Figures PlayOtherFrames(const std::string& game, const std::string& name) {
   fmt::print(stderr, "The {}\n", name);
-  return Measure(game, {"play", fmt::format("{}/{}.play", ZUKI_PLAY_SCRIPTS, name), "-"}, false);
+  return Measure(game, {"--play", fmt::format("{}/{}.play", ZUKI_PLAY_SCRIPTS, name)}, false);
 }
 
 void AddOtherFrames(std::vector<Row>& rows, const std::string& name, Figures& figures) {
@@ -136,14 +138,29 @@ void PrintPlaces(Figures& places, Figures& drawn) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  if (argc > 2) {
-    const std::string run = argv[2];
-    if (run == "play" && argc == 5)
-      RunPlay(argv[3], std::string(argv[4]) == "busiest");
-    else if (run == "minimised")
-      RunMinimised();
-    else
-      throw std::runtime_error("This is for the runner to call");
+  CLI::App line(
+      "Measures the game against a bare SDL loop, each run in a process of its own, and prints a table of "
+      "figures and targets: the start, memory, the busiest place's frames, scene changes and the "
+      "minimised game. Run it under a display, as bench/speed/run does; the OpenGL is software.",
+      "zukiholm-speed");
+  std::string only;
+  line.add_option("PART", only, "Only the start, the tutorial's or the journey's frames, or the memory")
+      ->check(CLI::IsMember({"start", "tutorial", "journey", "memory"}));
+  // The runs it starts of itself.
+  std::string playRun;
+  double spawned = 0;
+  bool busiestRun = false, minimisedRun = false;
+  line.add_option("--spawned", spawned)->group("");
+  line.add_option("--play", playRun)->group("");
+  line.add_flag("--busiest", busiestRun)->group("");
+  line.add_flag("--minimised", minimisedRun)->group("");
+  if (const auto status = ReadCommandLine(line, argc, argv)) return *status;
+  if (minimisedRun) {
+    RunMinimised();
+    return 0;
+  }
+  if (!playRun.empty()) {
+    RunPlay(playRun, busiestRun);
     return 0;
   }
 
@@ -154,7 +171,6 @@ int main(int argc, char** argv) try {
   const std::string self = "/proc/self/exe";
   const std::string game = std::filesystem::read_symlink(self).string();
 
-  const std::string only = argc == 2 ? argv[1] : "";
   if (only == "start") {
     Starts starts = CompareStarts();
     fmt::print("first frame on screen, best: {:.1f} ms / bare {:.1f} ms = {:.2f}x\n",
@@ -171,26 +187,25 @@ int main(int argc, char** argv) try {
   }
   if (only == "memory") {
     const double bare = Best(ZUKI_BARE, {})["peak_mb"];
-    const double peak = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/scenes.play", "-"})["peak_mb"];
+    const double peak = Measure(game, {"--play", ZUKI_SPEED_SCRIPTS "/scenes.play"})["peak_mb"];
     PrintTable({{"peak memory after visiting all scenes",
                  fmt::format("{:.1f} MB - bare {:.1f} MB = {:.1f} MB", peak, bare, peak - bare), "+80 MB",
                  peak - bare <= 80}});
     return 0;
   }
-  if (argc == 2) throw std::runtime_error("usage: zukiholm-speed [start | tutorial | journey | memory]");
   fmt::print(stderr, "The bare loop and the game's start in turn\n");
   Starts starts = CompareStarts();
   Figures& bare = starts.bare;
   Figures& start = starts.game;
   fmt::print(stderr, "Every place, drawn and not\n");
-  Figures drawn = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/places.play", "busiest"});
-  Figures places = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/places.play", "busiest"}, false);
+  Figures drawn = Measure(game, {"--play", ZUKI_SPEED_SCRIPTS "/places.play", "--busiest"});
+  Figures places = Measure(game, {"--play", ZUKI_SPEED_SCRIPTS "/places.play", "--busiest"}, false);
   fmt::print(stderr, "Every place and what a player opens, drawn\n");
-  Figures scenes = Measure(game, {"play", ZUKI_SPEED_SCRIPTS "/scenes.play", "-"});
+  Figures scenes = Measure(game, {"--play", ZUKI_SPEED_SCRIPTS "/scenes.play"});
   Figures tutorial = PlayOtherFrames(game, "tutorial");
   Figures journey = PlayOtherFrames(game, "journey");
   fmt::print(stderr, "Minimised\n");
-  Figures minimised = Measure(game, {"minimised"});
+  Figures minimised = Measure(game, {"--minimised"});
 
   // The main thread's figures come from the run without pixels, the frame rate from the drawn one, and memory
   // from the drawn run that also opens the menu's popups and pastimes.

@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdlib>
 
+#include "command_line/command_line.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/render/camera.h"
@@ -143,7 +145,13 @@ void KeepBest(Figures& best, const Figures& next) {
 
 }  // namespace
 
-int main() try {
+int main(int argc, char** argv) try {
+  CLI::App line(
+      "Moves sprites, once through the scene graph and once in a bare SDL loop, each run in a process of "
+      "its own, and compares their frame time, start time and memory.",
+      "zukiholm-sprites");
+  line.footer("SPRITES in the environment sets how many sprites move; 1000 otherwise.");
+  if (const auto status = ReadCommandLine(line, argc, argv)) return *status;
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   const int count = Setting("SPRITES", 1000);
   Figures bare, engine;

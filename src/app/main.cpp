@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game_run.h"
+#include "command_line/command_line.h"
 #include "platform/desktop.h"
 #include "platform/device.h"
 #include "platform/start_error.h"
@@ -14,7 +15,7 @@ int main(int argc, char** argv) try {
   commandLine.set_version_flag("--version", "Zukiholm " + Device::AppVersion());
   commandLine.add_option("--data-dir", options.dataFolder, "Where the island is saved")->type_name("DIR");
   commandLine.add_option("--scene", scene, "Start in a developer scene")->type_name("NAME");
-  CLI11_PARSE(commandLine, argc, argv);
+  if (const auto status = ReadCommandLine(commandLine, argc, argv)) return *status;
   GameRun(options, scene).Play();
 } catch (const StartError& error) {
   fmt::print(stderr, "zukiholm: {}\n", error.what());

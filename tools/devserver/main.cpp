@@ -3,15 +3,16 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 
+#include "command_line/command_line.h"
 #include "devserver/dev_server.h"
 
 int main(int argc, char** argv) try {
-  CLI::App app("Stands in for the maker's web site, on this machine only.");
+  CLI::App app("Stands in for the maker's web site, on this machine only.", "zukiholm-devserver");
   std::string fixture = DevServer::DefaultFixture();
   int port = 3979;
   app.add_option("--fixture", fixture, "The file to answer from");
   app.add_option("--port", port, "0 takes any free one")->check(CLI::Range(0, 65535));
-  CLI11_PARSE(app, argc, argv);
+  if (const auto status = ReadCommandLine(app, argc, argv)) return *status;
 
   // Blocked before the server's threads start, so that only the wait below hears them.
   sigset_t stops;

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "command_line/command_line.h"
 #include "drive/driver.h"
 #include "drive/vocabulary.h"
 #include "engine/render/screen.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int kFailed = 1, kBadUsage = 2;
+constexpr int kFailed = 1;
 
 struct Arguments {
   PlatformOptions options{.viewSize = PixelSize{540, 960},
@@ -96,11 +97,7 @@ int main(int argc, char** argv) {
     Arguments arguments;
     CLI::App line("Plays Zukiholm from a script, without a display and on virtual time.", "zukiholm-drive");
     Declare(line, arguments);
-    try {
-      line.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-      return line.exit(error) == 0 ? 0 : kBadUsage;
-    }
+    if (const auto status = ReadCommandLine(line, argc, argv)) return *status;
 
     // A watcher, such as the kill soak, sees each printed line as it comes.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

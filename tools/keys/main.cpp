@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
+
+#include "command_line/command_line.h"
 #include "engine/core/engine.h"
 #include "framework/tools/var_checker_data.h"
 #include "platform/files.h"
@@ -22,13 +25,16 @@ void WriteKeys(const std::filesystem::path& header) {
 }  // namespace
 
 int main(int count, char** arguments) {
-  if (count != 2) {
-    fmt::print(stderr, "usage: zukiholm-keys HEADER\n");
-    return 2;
-  }
+  CLI::App line(
+      "Writes the classes of stored keys, from the cooked catalogue of the game's variables, into a "
+      "header; it leaves the file alone when nothing changed.",
+      "zukiholm-keys");
+  std::string header;
+  line.add_option("HEADER", header, "The header to write")->required();
+  if (const auto status = ReadCommandLine(line, count, arguments)) return *status;
   int status = 0;
   try {
-    WriteKeys(arguments[1]);
+    WriteKeys(header);
   } catch (const std::exception& error) {
     fmt::print(stderr, "zukiholm-keys: {}\n", error.what());
     status = 1;

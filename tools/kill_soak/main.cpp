@@ -12,6 +12,7 @@
 #include <random>
 #include <set>
 
+#include "command_line/command_line.h"
 #include "kill_soak/play_process.h"
 #include "platform/date_time.h"
 #include "platform/files.h"
@@ -169,8 +170,8 @@ class Soak {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app(
-      "Kills the game at random moments of play and checks that no start ever loses a step by half.");
+  CLI::App app("Kills the game at random moments of play and checks that no start ever loses a step by half.",
+               "zukiholm-kill-soak");
   Options options;
   app.add_option("--drive", options.drive, "The scripted game")->required()->check(CLI::ExistingFile);
   app.add_option("--scripts", options.scripts, "The folder with setup.play and round.play")
@@ -180,7 +181,7 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "Chooses the moments and the offers");
   std::string folder;
   app.add_option("--folder", folder, "Where to play; a temporary folder otherwise");
-  CLI11_PARSE(app, argc, argv);
+  if (const auto status = ReadCommandLine(app, argc, argv)) return *status;
   std::optional<TemporaryFolder> temporary;
   options.folder = folder.empty() ? temporary.emplace().Path() : fs::absolute(folder);
   fs::create_directories(options.folder);

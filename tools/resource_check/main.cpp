@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <fstream>
 
+#include "command_line/command_line.h"
 #include "cook/check.h"
 #include "cook/code_names.h"
 #include "cook/sources.h"
@@ -19,19 +21,24 @@ void DeclareSprites(Names& names) {
 
 }  // namespace
 
-// Checks the authored resources against all of the game's types, and against the names that the code spells
-// out. They must have been cooked already.
 int main(int count, char** arguments) {
-  if (count != 2 && count != 3) {
-    fmt::print(stderr, "Usage: zukiholm-resource-check SOURCES [CODE]\n");
-    return 2;
-  }
-  Sources sources(arguments[1]);
+  CLI::App line(
+      "Checks the authored resources against all of the game's types, and against the names that the "
+      "code spells out. They must have been cooked already.",
+      "zukiholm-resource-check");
+  std::string sourceFolder, codeFolder;
+  line.add_option("SOURCES", sourceFolder, "The authored resources")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  line.add_option("CODE", codeFolder, "The game's sources, whose names of resources must exist")
+      ->check(CLI::ExistingDirectory);
+  if (const auto status = ReadCommandLine(line, count, arguments)) return *status;
+  Sources sources(sourceFolder);
   if (!sources.problems.Any()) {
     Settings::LoadDefaults(Files::ResourceFolder());
     const Engine engine;
     DeclareSprites(sources.names);
-    if (count == 3) ExpectCodeNames(arguments[2], sources);
+    if (!codeFolder.empty()) ExpectCodeNames(codeFolder, sources);
     CheckResources(sources);
   }
   EndRunState();
