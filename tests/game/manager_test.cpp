@@ -1,7 +1,11 @@
+#include <SDL.h>
+
 #include "engine/core/world.h"
 #include "engine/input/pointer_event.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/screen.h"
 #include "game/manager/zukis_game_manager.h"
 #include "game/taps/narrative_interaction_controller.h"
 #include "game/taps/picture_camera_status.h"
@@ -17,6 +21,7 @@
 #include "narrative/scenes/n_scene_manager.h"
 #include "narrative/tutorial/tutorial_manager.h"
 #include "platform/clock.h"
+#include "platform/input_translator.h"
 #include "platform/local_notifications.h"
 #include "platform/preferences.h"
 #include "services/camera/camera_drag.h"
@@ -211,6 +216,33 @@ TEST_F(GameManagerTest, OnlyTheInterfaceKeepsATouchFromSparkling) {
   };
   EXPECT_FALSE(overInterface(Visit(1106).InteractionCollider()->WorldCentre()));
   EXPECT_TRUE(overInterface(World::FindByName("MapButton")->Position()));
+}
+
+// On a desktop the mouse is the player's finger: a left press on the island sparkles as a touch does.
+TEST_F(GameManagerTest, ALeftMousePressOnTheIslandSparkles) {
+  StartAfterTutorial();
+  const std::vector<ParticleEmitter*> burst = World::FindByName("Burst")->GetAllInChildren<ParticleEmitter>();
+  ASSERT_FALSE(burst.empty());
+  const Vec2 view = Screen::Size();
+  const PixelSize size{static_cast<int>(view.x), static_cast<int>(view.y)};
+  InputTranslator translator;
+  translator.SetWindowSize(size, size);
+  // SDL's mouse comes in from the top left.
+  const auto mouse = [&](Uint32 type, Vec2 point) {
+    const SDL_Event event{.button = {.type = type,
+                                     .button = SDL_BUTTON_LEFT,
+                                     .x = static_cast<int>(point.x),
+                                     .y = static_cast<int>(view.y - point.y)}};
+    InputQueue::Push(translator.Translate(event).value());
+    Frames();
+    return std::ranges::all_of(burst, &ParticleEmitter::IsPlaying);
+  };
+  const Vec2 island(Camera::Main()->WorldToScreen(Visit(1106).InteractionCollider()->WorldCentre()));
+  const Vec2 button(Camera::Main()->WorldToScreen(World::FindByName("MapButton")->Position()));
+
+  EXPECT_FALSE(mouse(SDL_MOUSEBUTTONDOWN, button)) << "the interface keeps its presses";
+  mouse(SDL_MOUSEBUTTONUP, island);
+  EXPECT_TRUE(mouse(SDL_MOUSEBUTTONDOWN, island));
 }
 
 TEST_F(GameManagerTest, AMinigameTakesTheTapsOfEveryOtherActivity) {
