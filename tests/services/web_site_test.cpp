@@ -2,6 +2,7 @@
 
 #include "devserver/dev_server.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text_field.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -11,6 +12,7 @@
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "services/crosspromotion/cross_promotion_state.h"
+#include "services/crosspromotion/game_views.h"
 #include "services/crosspromotion/vesk_cross_actions.h"
 #include "services/crosspromotion/vesk_cross_interstatial.h"
 #include "services/crosspromotion/vesk_cross_promo.h"
@@ -169,16 +171,24 @@ TEST_F(WebSiteTest, ABadPosterGivesWayToTheOfflineCopy) {
   ExpectError("The picture from " + game.intersitial + " cannot be read");
 }
 
+// The desktop would open a mail link, so only the game's own check keeps it shut.
 TEST_F(WebSiteTest, OnlyWebAddressesAreFetchedOrOpened) {
   const std::string file = "file://" + (server.fixtureFolder / "pictures/moth-post-icon.png").string();
-  server.fixture["games"] = {
-      {{"cross_promotion", 1}, {"intersitial", file}, {"androidLink", "mailto:a@example.org"}}};
+  server.fixture["games"] = {{{"cross_promotion", 1},
+                              {"intersitial", file},
+                              {"androidLink", "mailto:a@example.org"},
+                              {"iOSLink", "mailto:i@example.org"}}};
   Launch();
   ASSERT_TRUE(poster->game());
   poster->ClickPromo();
   EXPECT_FALSE(poster->hasBeenLoaded);
-  EXPECT_THAT(Desktop::OpenedUrls(), testing::IsEmpty());
   EXPECT_EQ(Preferences::GetString("WebLink"), "");
+
+  const Node& list = Spawn("extends: Promo/GameList");
+  auto& install = *list.FindChild("Row1/Install")->Get<VeskCrossInstallButton>();
+  ASSERT_TRUE(install.game());
+  install.button()->Click();
+  EXPECT_THAT(Desktop::OpenedUrls(), testing::IsEmpty());
 }
 
 TEST_F(WebSiteTest, ThePosterPrefersHigherLevelsAndOtherGames) {
