@@ -15,6 +15,8 @@ std::optional<int> ReadCommandLine(CLI::App& line, int count, char** arguments) 
 }
 
 int RefuseCommandLine(const CLI::App& line, std::string_view problem) {
-  std::cerr << line.get_name() << ": " << problem << "\n\n" << line.help();
+  const std::string& name = line.get_name();
+  std::cerr << name << ": " << problem << "\n"
+            << CLI::Formatter().make_usage(&line, name) << "\"" << name << " --help\" says more.\n";
   return 2;
 }
