@@ -1,7 +1,21 @@
 #!/usr/bin/env bash
 # characters.sh DRIVE OUT: the whole cast in every pose and emotion, and Zuki close up with each of his props.
 set -euo pipefail
+usage="usage: tools/contact_sheets/characters.sh DRIVE OUT"
+case "${1:-}" in
+  -h | --help)
+    echo "Puts contact sheets of the whole cast in every pose and emotion, and of Zuki with each of his props, in OUT."
+    echo "$usage"
+    exit 0 ;;
+esac
+[[ $# -eq 2 && $1 != -* && $2 != -* ]] || { echo "$usage" >&2; exit 2; }
 drive=$(readlink -f "$1") out=$2
+# montage and convert come with the authoring packages.
+(
+  cd "$(dirname "$(readlink -f "$0")")/../.."
+  source tools/setup.sh
+  install_packages authoring
+)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"

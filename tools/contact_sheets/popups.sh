@@ -2,7 +2,22 @@
 # popups.sh DRIVE OUT [LANGUAGE]: every popup and panel the game opens, each reached by taps from the island where it
 # can be, in English or in the language given (es), where longer words show what gets clipped.
 set -euo pipefail
+usage="usage: tools/contact_sheets/popups.sh DRIVE OUT [LANGUAGE]"
+case "${1:-}" in
+  -h | --help)
+    echo "Puts contact sheets of every popup and panel the game opens in OUT, in English or in LANGUAGE (es), where"
+    echo "longer words show what gets clipped."
+    echo "$usage"
+    exit 0 ;;
+esac
+[[ ($# -eq 2 || $# -eq 3) && $1 != -* && $2 != -* && ${3:-} != -* ]] || { echo "$usage" >&2; exit 2; }
 drive=$(readlink -f "$1") out=$2 language=${3:-en}
+# montage comes with the authoring packages.
+(
+  cd "$(dirname "$(readlink -f "$0")")/../.."
+  source tools/setup.sh
+  install_packages authoring
+)
 plays=$(dirname "$(readlink -f "$0")")/../../tests/play
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

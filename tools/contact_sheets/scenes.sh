@@ -1,8 +1,22 @@
 #!/usr/bin/env bash
 # scenes.sh DRIVE OUT: every place by day and by night, panned from its left edge to its right, one sheet a place.
 set -euo pipefail
+usage="usage: tools/contact_sheets/scenes.sh DRIVE OUT"
+case "${1:-}" in
+  -h | --help)
+    echo "Puts a contact sheet of every place by day and by night, panned from its left edge to its right, in OUT."
+    echo "$usage"
+    exit 0 ;;
+esac
+[[ $# -eq 2 && $1 != -* && $2 != -* ]] || { echo "$usage" >&2; exit 2; }
 drive=$(readlink -f "$1") out=$2
 here=$(dirname "$(readlink -f "$0")")
+# montage comes with the authoring packages.
+(
+  cd "$here/../.."
+  source tools/setup.sh
+  install_packages authoring
+)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"

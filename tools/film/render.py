@@ -16,15 +16,15 @@ import argparse
 import math
 import string
 import subprocess
+import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-import yaml
-
 from art import with_art
 
-RESOURCES = Path(__file__).resolve().parents[2] / "resources"
+ROOT = Path(__file__).resolve().parents[2]
+RESOURCES = ROOT / "resources"
 JOBS = 2
 
 
@@ -83,10 +83,17 @@ def encode(film, folder, size, path):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = argparse.ArgumentParser(
+        prog="tools/film/render.py", description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
     parser.add_argument("name")
     parser.add_argument("--stills", type=Path, metavar="DIR", help="only draw two frames a second, into this folder")
     arguments = parser.parse_args()
+    # Once the arguments are good: --help installs nothing.
+    if subprocess.run(["bash", "-c", "source tools/setup.sh && install_packages authoring"], cwd=ROOT).returncode:
+        sys.exit(1)
+    import yaml  # Perhaps only just installed.
+
     sources = RESOURCES / "film" / "sources"
     film = yaml.safe_load((sources / f"{arguments.name}.yaml").read_text())
     picture = with_art((sources / film["picture"]).read_text(), RESOURCES)

@@ -7,6 +7,22 @@ import sys
 import zlib
 from pathlib import Path
 
+ROOT = Path(__file__).resolve().parents[2]
+
+
+def arguments():
+    parser = argparse.ArgumentParser(prog="tools/sound/render.py", description=__doc__)
+    parser.add_argument("prefix", nargs="?", default="", help="only clips whose names start like this")
+    parser.add_argument("--measure", action="store_true", help="measure the files without rendering them again")
+    return parser.parse_args()
+
+
+# The packages that the imports below need are installed once the arguments are good: --help installs nothing.
+if __name__ == "__main__":
+    ARGUMENTS = arguments()
+    if subprocess.run(["bash", "-c", "source tools/setup.sh && install_packages authoring"], cwd=ROOT).returncode:
+        sys.exit(1)
+
 import numpy as np
 import yaml
 
@@ -15,7 +31,7 @@ from instruments import INSTRUMENTS, gesture
 from notation import read_form, read_line
 from signals import RATE, amplitude, decibels
 
-SOUND = Path(__file__).resolve().parents[2] / "resources" / "sound"
+SOUND = ROOT / "resources" / "sound"
 MUSIC_SECONDS = 48  # The position carries over from one tune to the next, so all are equally long.
 MUSIC_LOUDNESS = -21
 EFFECT_LOUDNESS = -17
@@ -118,11 +134,7 @@ def clips():
                 yield name, {"loop": False, "loudness": EFFECT_LOUDNESS, **clip}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("prefix", nargs="?", default="", help="only clips whose names start like this")
-    parser.add_argument("--measure", action="store_true", help="measure the files without rendering them again")
-    arguments = parser.parse_args()
+def main(arguments):
     chosen = [(name, clip) for name, clip in clips() if name.startswith(arguments.prefix)]
     faults = [] if chosen else [f"no clip starts with '{arguments.prefix}'"]
     for name, clip in chosen:
@@ -138,4 +150,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    main(ARGUMENTS)
