@@ -40,9 +40,13 @@ Vec3 TapFXController::EffectPosition(float x, float y) {
 
 bool TapFXController::IsPointerOverUIObject(Vec2 position) {
   if (!EventSystem::Current()) return false;
-  return std::ranges::any_of(EventSystem::RaycastAll(position), [](const RaycastHit& hit) {
-    return hit.surface != RaycastHit::Surface::World && hit.node->Name() != "CameraDragEventsHandler";
-  });
+  std::vector<RaycastHit> hits = EventSystem::RaycastAll(position);
+  std::erase_if(hits, [](const RaycastHit& hit) { return hit.surface == RaycastHit::Surface::World; });
+  // The camera drag's catcher lies under the whole world, so one hit on it is no interface.
+  const auto catcher = std::ranges::find_if(
+      hits, [](const RaycastHit& hit) { return hit.node && hit.node->Name() == "CameraDragEventsHandler"; });
+  if (catcher != hits.end()) hits.erase(catcher);
+  return !hits.empty();
 }
 
 void TapFXController::PlayTapParticle(float x, float y) {
