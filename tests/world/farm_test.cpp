@@ -1,6 +1,8 @@
 #include "engine/input/pointer_event.h"
+#include "flowchart/block.h"
 #include "framework/time/n_time_manager.h"
 #include "game/daily_reward/daily_reward_popup.h"
+#include "platform/clock.h"
 #include "platform/preferences.h"
 #include "services/hub/vesk.h"
 #include "services/popups/popup_navigation_controller.h"
@@ -108,6 +110,20 @@ TEST_F(FarmTest, TheFirstHarvestOfARunOffersNothingWhileTheGiftIsNotDue) {
   Wait(1);
   EXPECT_TRUE(Vesk::PopUp()->IsPopupEnabled("Double_Popup(Clone)"));
   EXPECT_EQ(Preferences::GetString(DailyRewardPopup::nextRewardDateKey), tomorrow);
+}
+
+// A script that the harvest has just started may not have opened its window yet: the offer keeps out of its
+// way.
+TEST_F(FarmTest, NoOfferOpensOverAConversationJustBegun) {
+  ShellFarmInteractionController& farm = Farm();
+  Preferences::SetString(DailyRewardPopup::nextRewardDateKey,
+                         NTimeManager::CurrentTime().AddDays(1).ToString());
+  Harvest(farm);
+  Wait(1);
+  Block::lastBlockExcecution() = Clock::Now();
+  Harvest(farm);
+  Wait(1);
+  EXPECT_FALSE(Vesk::PopUp()->IsAnyPopupOpen());
 }
 
 // Only the gift writes its first date, and not before the tutorial is over.
