@@ -2,12 +2,10 @@
 
 #include <SDL.h>
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 
-#include "command_line/command_line.h"
 #include "speed/measure.h"
 
 namespace {
@@ -44,17 +42,15 @@ void Run(double spawned) {
   SDL_Quit();
 }
 
+constexpr const char* kAbout =
+    "The speed benchmark's yardstick: a window with an OpenGL context, cleared and swapped, and nothing "
+    "else. It prints its figures for zukiholm-speed, which starts it.";
+
 }  // namespace
 
 int main(int argc, char** argv) try {
-  CLI::App line(
-      "The speed benchmark's yardstick: a window with an OpenGL context, cleared and swapped, and nothing "
-      "else. It prints its figures for zukiholm-speed, which starts it.",
-      "zukiholm-speed-bare");
   double spawned = 0;
-  line.add_option("--spawned", spawned, "The moment the runner started it, in seconds on the steady clock")
-      ->required();
-  if (const auto status = ReadCommandLine(line, argc, argv)) return *status;
+  if (const auto status = ReadSpawned(argc, argv, "zukiholm-speed-bare", kAbout, spawned)) return *status;
   Run(spawned);
   return 0;
 } catch (const std::exception& error) {

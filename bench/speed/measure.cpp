@@ -6,11 +6,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <new>
 #include <utility>
+
+#include "command_line/command_line.h"
 
 namespace {
 
@@ -39,6 +42,14 @@ void Gather() {
 }
 
 }  // namespace
+
+std::optional<int> ReadSpawned(int count, char** arguments, const char* name, const char* about,
+                               double& spawned) {
+  CLI::App line(about, name);
+  line.add_option("--spawned", spawned, "The moment the runner started it, in seconds on the steady clock")
+      ->required();
+  return ReadCommandLine(line, count, arguments);
+}
 
 double NowSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -2,12 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "speed/gl_count.h"
 
 // What every measured run shares. Each run is a process of its own, which prints its figures for the runner.
+
+// The command line of a run that the runner starts, which gives the moment it started it on the steady clock.
+// Returns the status to end with when the run should not go on.
+std::optional<int> ReadSpawned(int count, char** arguments, const char* name, const char* about,
+                               double& spawned);
 
 // Seconds on the steady clock, which all processes share.
 double NowSeconds();

@@ -3,24 +3,20 @@
 
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <stdexcept>
 #include <string>
 
 #include "app/game_run.h"
-#include "command_line/command_line.h"
 #include "platform/files.h"
 #include "speed/runs.h"
 
+constexpr const char* kAbout =
+    "Times the game's start, up to its first frame on screen, and prints the figure for zukiholm-speed, "
+    "which starts it.";
+
 int main(int argc, char** argv) try {
-  CLI::App line(
-      "Times the game's start, up to its first frame on screen, and prints the figure for "
-      "zukiholm-speed, which starts it.",
-      "zukiholm-speed-start");
   double spawned = 0;
-  line.add_option("--spawned", spawned, "The moment the runner started it, in seconds on the steady clock")
-      ->required();
-  if (const auto status = ReadCommandLine(line, argc, argv)) return *status;
+  if (const auto status = ReadSpawned(argc, argv, "zukiholm-speed-start", kAbout, spawned)) return *status;
   const TemporaryFolder data;
   GameRun run({.dataFolder = data.Path(), .viewSize = PixelSize{kWidth, kHeight}, .vsync = false}, "");
   for (int frame = 0; frame < 600 && GlSoFar().swaps == 0; ++frame) run.Step(1.0 / 60);
